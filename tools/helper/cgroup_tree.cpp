@@ -13,7 +13,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "tools/helper/process_owner.h"
 #include "tools/helper/process_priority.h"
 
 namespace velquor_helper {
@@ -141,13 +140,13 @@ std::optional<std::string> unified_cgroup_of(std::string_view proc_cgroup) {
 }
 
 std::unique_ptr<CgroupTree> CgroupTree::create(const Cgroup2Mount& mount, const std::string& name,
-                                               std::string& error) {
+                                               uid_t uid, std::string& error) {
   const std::string root(kRuleRoot);
   if (mount.mount_point != root && mount.mount_point.rfind(root + "/", 0) != 0) {
     error = "the cgroup v2 tree is mounted at " + mount.mount_point + ", outside " + root;
     return nullptr;
   }
-  std::unique_ptr<CgroupTree> tree(new CgroupTree(mount, name));
+  std::unique_ptr<CgroupTree> tree(new CgroupTree(mount, name, uid));
   if (!rule_safe(tree->rule_path(0))) {
     error = "the cgroup v2 mount point has characters the rule language cannot hold";
     return nullptr;
@@ -197,8 +196,11 @@ void CgroupTree::take_up_origins() {
     if (!(fields >> pid >> start) || pid <= 1) continue;
     std::getline(fields >> std::ws, path);
     if (path.empty() || path.front() != '/') continue;
-    // Only the same process: an id the kernel gave again names another one.
-    if (process_start_time(static_cast<pid_t>(pid)) != start) continue;
+    // Only the same process: an id the kernel gave again names another one. Its release looks
+    // again, as the record's process may end before then.
+    int error = 0;
+    const auto process = ProcessHandle::open(static_cast<pid_t>(pid), error);
+    if (start == 0 || !process || process->start_time() != start) continue;
     origins_[static_cast<pid_t>(pid)] = Origin{path, start};
   }
   save_origins();
@@ -257,33 +259,120 @@ bool CgroupTree::ensure_groups(std::uint8_t count, std::string& error) {
   return true;
 }
 
-bool CgroupTree::write_member(const std::string& folder, pid_t pid, int& detail) const {
+bool CgroupTree::write_member(const std::string& folder, const ProcessHandle& process,
+                              int& detail) const {
   const std::string path = folder + "/cgroup.procs";
   const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0) {
     detail = errno;
     return false;
   }
-  const std::string text = std::to_string(pid);
+  // The list takes a number, which is the process's own only while it runs: looked at once the
+  // list is open, right before the write, and after it (a process that ended before the write
+  // may have given its number to anyone's).
+  if (!process.runs()) {
+    ::close(fd);
+    detail = ESRCH;
+    return false;
+  }
+  const std::string text = std::to_string(process.pid());
   const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
   detail = written ? 0 : errno;
   ::close(fd);
+  if (written && !process.runs()) {
+    detail = ESRCH;
+    return false;
+  }
   return written;
 }
 
-Status CgroupTree::move(pid_t pid, std::uint8_t group, uid_t uid, pid_t caller, int& detail) {
+bool CgroupTree::users_say(const std::string& folder) const {
+  std::string path = folder;
+  for (;;) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && info.st_uid == uid_) return true;
+    if (::stat((path + "/cgroup.procs").c_str(), &info) == 0 &&
+        (info.st_uid == uid_ || (info.st_mode & S_IWOTH) != 0)) {
+      return true;
+    }
+    const std::size_t slash = path.rfind('/');
+    if (path.size() <= mount_.mount_point.size() || slash == std::string::npos ||
+        slash < mount_.mount_point.size()) {
+      return false;
+    }
+    path.resize(slash);
+  }
+}
+
+bool CgroupTree::send_back(const ProcessHandle& process, const std::string& origin,
+                           int& detail) const {
+  const std::string from = system_path(origin);
+  std::vector<std::string> places;
+  struct stat info {};
+  if (process.of(uid_)) {
+    if (::stat(from.c_str(), &info) == 0) places.push_back(from);
+  } else {
+    // A setuid program, or one whose identity changed since: as near where it came from as the
+    // user cannot freeze, limit or kill it. A group with controllers of its own takes no
+    // process (the kernel answers EBUSY): the next one up is tried.
+    std::string path = from;
+    while (path.size() > mount_.mount_point.size()) {
+      if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && !users_say(path)) {
+        places.push_back(path);
+      }
+      const std::size_t slash = path.rfind('/');
+      if (slash == std::string::npos) break;
+      path.resize(slash);
+    }
+  }
+  places.push_back(mount_.mount_point);
+  for (const std::string& place : places) {
+    if (write_member(place, process, detail)) return true;
+    if (detail == ESRCH) return false;
+  }
+  return false;
+}
+
+std::optional<std::string> CgroupTree::ancestors_origin(const ProcessHandle& process) const {
+  std::optional<pid_t> parent = process.parent();
+  // Deep enough for any launcher's chain; a cycle cannot be, but is no reason to hang.
+  for (int depth = 0; parent && *parent > 1 && depth < 64; ++depth) {
+    int error = 0;
+    const std::optional<ProcessHandle> ancestor = ProcessHandle::open(*parent, error);
+    if (!ancestor) return std::nullopt;
+    const std::optional<unsigned long long> start = ancestor->start_time();
+    if (!start) return std::nullopt;
+    if (const auto it = origins_.find(*parent);
+        it != origins_.end() && it->second.start == *start) {
+      return it->second.path;
+    }
+    parent = ancestor->parent();
+  }
+  return std::nullopt;
+}
+
+Status CgroupTree::move(const ProcessHandle& process, std::uint8_t group, pid_t caller,
+                        int& detail) {
   detail = 0;
   if (group >= kMaxGroups || !groups_.count(group)) return Status::bad_arguments;
+  const pid_t pid = process.pid();
   if (pid <= 1 || pid == ::getpid() || pid == caller) return Status::refused;
-  if (!process_of(pid, uid)) return Status::refused;
-  const auto current = unified_cgroup_of(read_file("/proc/" + std::to_string(pid) + "/cgroup"));
-  if (!current) return Status::failed;
+  if (!process.of(uid_)) return Status::refused;
+  // Read through the process's own folder: its, or nothing once it has ended.
+  const std::optional<unsigned long long> start = process.start_time();
+  const auto current = unified_cgroup_of(process.read("cgroup"));
+  if (!start || *start == 0 || !current) {
+    detail = ESRCH;
+    return Status::failed;
+  }
   const std::string own_prefix = (mount_.root == "/" ? "" : mount_.root) + "/" + name_;
   const bool inside = *current == own_prefix || current->rfind(own_prefix + "/", 0) == 0;
-  if (!write_member(folder(group), pid, detail)) return Status::failed;
-  // A process born inside (a child of a moved one) has no origin of its own to go back to.
-  if (!inside && !origins_.count(pid)) {
-    origins_[pid] = Origin{*current, process_start_time(pid).value_or(0)};
+  if (!write_member(folder(group), process, detail)) return Status::failed;
+  // A process born inside (a child of a moved one) has no origin of its own to go back to. A
+  // record of an earlier process of the number names another one.
+  const auto recorded = origins_.find(pid);
+  if (!inside && (recorded == origins_.end() || recorded->second.start != *start)) {
+    origins_[pid] = Origin{*current, *start};
     save_origins();
   }
   return Status::ok;
@@ -293,59 +382,65 @@ Status CgroupTree::release(pid_t pid, int& detail) {
   detail = 0;
   const auto it = origins_.find(pid);
   if (it == origins_.end()) return Status::not_ours;
-  const std::string origin = system_path(it->second.path);
+  const Origin origin = it->second;
   origins_.erase(it);
   save_origins();
-  struct stat info {};
-  const std::string to = ::stat(origin.c_str(), &info) == 0 ? origin : mount_.mount_point;
-  // A process that has gone meanwhile is not an error.
-  if (!write_member(to, pid, detail) && detail != ESRCH) return Status::failed;
+  int error = 0;
+  const std::optional<ProcessHandle> process = ProcessHandle::open(pid, error);
+  // Gone, or its number names a later process now, whoever's it is, or it has left the folders:
+  // nothing of the record's to move. A process that has gone meanwhile is not an error.
+  if (!process) return Status::ok;
+  const std::optional<unsigned long long> start = process->start_time();
+  if (!start || *start != origin.start || !holds(*process)) return Status::ok;
+  if (!send_back(*process, origin.path, detail) && detail != ESRCH) return Status::failed;
   detail = 0;
   return Status::ok;
 }
 
-std::vector<std::string> CgroupTree::release_all() {
-  std::string fallback = mount_.mount_point;
-  if (!origins_.empty()) {
-    const std::string first = system_path(origins_.begin()->second.path);
-    struct stat info {};
-    if (::stat(first.c_str(), &info) == 0) fallback = first;
-  }
+bool CgroupTree::release_members(const std::string& fallback) {
+  bool any = false;
   for (auto it = groups_.rbegin(); it != groups_.rend(); ++it) {
     for (pid_t pid : members(folder(*it))) {
+      any = true;
+      int error = 0;
+      const std::optional<ProcessHandle> process = ProcessHandle::open(pid, error);
+      // A number read from the list may name a later process by now, outside the folders.
+      if (!process || !holds(*process)) continue;
+      // Without its start nothing tells it from another: it is not moved.
+      const std::optional<unsigned long long> start = process->start_time();
+      if (!start) continue;
+      std::optional<std::string> origin;
+      if (const auto recorded = origins_.find(pid);
+          recorded != origins_.end() && recorded->second.start == *start) {
+        origin = recorded->second.path;
+      } else {
+        origin = ancestors_origin(*process);
+      }
       int detail = 0;
-      if (release(pid, detail) == Status::not_ours) write_member(fallback, pid, detail);
+      send_back(*process, origin.value_or(fallback), detail);
     }
   }
-  for (auto& [pid, origin] : std::map<pid_t, Origin>(origins_)) {
-    int detail = 0;
-    release(pid, detail);
+  return any;
+}
+
+std::vector<std::string> CgroupTree::release_all() {
+  // Where a process born inside goes whose ancestors are gone: where the first recorded one came
+  // from.
+  const std::string fallback = origins_.empty() ? std::string("/") : origins_.begin()->second.path;
+  // Rounds, as members may start new processes in the folders while they are moved out.
+  for (int round = 0; round < 3 && release_members(fallback); ++round) {
   }
+  // Records of processes no longer in the folders go: whatever has their numbers is not moved.
   origins_.clear();
   std::vector<std::string> left;
   for (auto it = groups_.rbegin(); it != groups_.rend(); ++it) {
-    if (std::string why = empty_and_remove(folder(*it), fallback); !why.empty()) {
-      left.push_back(std::move(why));
-    }
+    const std::string path = folder(*it);
+    if (::rmdir(path.c_str()) == 0 || errno == ENOENT) continue;
+    left.push_back("the control group " + path + " stays: " + std::strerror(errno));
   }
+  if (!left.empty()) save_origins();
   groups_.clear();
   return left;
-}
-
-std::string CgroupTree::empty_and_remove(const std::string& folder, const std::string& to) {
-  for (int round = 0; round < 3; ++round) {
-    const std::vector<pid_t> pids = members(folder);
-    if (pids.empty()) break;
-    for (pid_t pid : pids) {
-      const int fd = ::open((to + "/cgroup.procs").c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
-      if (fd < 0) break;
-      const std::string text = std::to_string(pid);
-      [[maybe_unused]] const ssize_t written = ::write(fd, text.data(), text.size());
-      ::close(fd);
-    }
-  }
-  if (::rmdir(folder.c_str()) == 0 || errno == ENOENT) return {};
-  return "the control group " + folder + " stays: " + std::strerror(errno);
 }
 
 std::set<std::uint64_t> CgroupTree::ids() const {
@@ -357,8 +452,8 @@ std::set<std::uint64_t> CgroupTree::ids() const {
   return ids;
 }
 
-bool CgroupTree::holds(pid_t pid) const {
-  const auto current = unified_cgroup_of(read_file("/proc/" + std::to_string(pid) + "/cgroup"));
+bool CgroupTree::holds(const ProcessHandle& process) const {
+  const auto current = unified_cgroup_of(process.read("cgroup"));
   if (!current) return false;
   struct stat info {};
   return ::stat(system_path(*current).c_str(), &info) == 0 && ids().count(info.st_ino) != 0;

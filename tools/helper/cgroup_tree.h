@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/helper/process_owner.h"
 #include "tools/helper/protocol/helper_protocol.h"
 
 namespace velquor_helper {
@@ -38,8 +39,9 @@ class CgroupTree {
   // members, who go back where that helper's record says they came from. Null with
   // `error` when the tree cannot be used (no v2 tree, not where the rule language can name it,
   // folders that cannot be made).
+  // `uid` is the served user's: what is not entirely theirs never goes where they have a say.
   static std::unique_ptr<CgroupTree> create(const Cgroup2Mount& mount, const std::string& name,
-                                            std::string& error);
+                                            uid_t uid, std::string& error);
   ~CgroupTree();
   CgroupTree(const CgroupTree&) = delete;
   CgroupTree& operator=(const CgroupTree&) = delete;
@@ -53,28 +55,45 @@ class CgroupTree {
   // Makes the folders of groups 1..count-1 that do not exist yet.
   bool ensure_groups(std::uint8_t count, std::string& error);
 
-  // Moves a process of `uid` into a group. Refused for processes of other users, kernel threads,
-  // the helper itself and `caller` (the program: its own flows must never be steered).
-  Status move(pid_t pid, std::uint8_t group, uid_t uid, pid_t caller, int& detail);
-  // Moves a process that move() moved back where it came from.
+  // Moves a process of the served user into a group. Refused for processes of other users,
+  // kernel threads, the helper itself and `caller` (the program: its own flows must never be
+  // steered); failed for one whose start cannot be read, which no record could tell from a later
+  // process of its number.
+  Status move(const ProcessHandle& process, std::uint8_t group, pid_t caller, int& detail);
+  // Moves a process that move() moved back where it came from, if it is still in the folders and
+  // is still the process of the record (its start time): a later process of the number, which
+  // the kernel may have given to anyone, is left where it is. The record goes either way.
   Status release(pid_t pid, int& detail);
-  // Every process in the folders goes back (those born inside to where their first ancestor
-  // came from); the folders are removed. What could not be removed, one line each.
+  // Every process in the folders goes back: a recorded one where it came from, one born inside
+  // where the nearest recorded ancestor came from. One that is no longer entirely the user's (a
+  // setuid program) goes nowhere the user has a say over (a group delegated to them): to the
+  // nearest group above where it came from that is not theirs, or the top of the tree. A process
+  // whose start cannot be read stays. The folders are removed; what could not be, one line each.
   std::vector<std::string> release_all();
 
   // The kernel's ids of the folders (their inode numbers), which socket diagnostics report.
   std::set<std::uint64_t> ids() const;
-  // Whether `pid` is a member of one of the folders (moved in, or born inside).
-  bool holds(pid_t pid) const;
+  // Whether the process is a member of one of the folders (moved in, or born inside).
+  bool holds(const ProcessHandle& process) const;
   std::size_t moved() const { return origins_.size(); }
 
  private:
-  CgroupTree(Cgroup2Mount mount, std::string name)
-      : mount_(std::move(mount)), name_(std::move(name)) {}
+  CgroupTree(Cgroup2Mount mount, std::string name, uid_t uid)
+      : mount_(std::move(mount)), name_(std::move(name)), uid_(uid) {}
   std::string system_path(const std::string& tree_path) const;
-  bool write_member(const std::string& folder, pid_t pid, int& detail) const;
-  // Empty when the folder is gone; otherwise why not.
-  static std::string empty_and_remove(const std::string& folder, const std::string& to);
+  // Writes the process's number into a folder's member list, only while the number is its own:
+  // false with ESRCH in `detail` once it has ended.
+  bool write_member(const std::string& folder, const ProcessHandle& process, int& detail) const;
+  // Whether the served user has a say over a folder (it, or a folder above it, or its member
+  // list is theirs, or anyone may write the list): theirs to freeze, limit or kill.
+  bool users_say(const std::string& folder) const;
+  // Puts a process of the folders back: to `origin` (a tree path) if it is the user's, else as
+  // near it as the user has no say; the top of the tree where none of those takes it.
+  bool send_back(const ProcessHandle& process, const std::string& origin, int& detail) const;
+  // Where a process born inside came from: that of its nearest recorded ancestor.
+  std::optional<std::string> ancestors_origin(const ProcessHandle& process) const;
+  // One round over the folders' members; whether there were any.
+  bool release_members(const std::string& fallback);
   // The record of the origins on the top folder: read (of an earlier helper's folder), written.
   void take_up_origins();
   void save_origins() const;
@@ -86,6 +105,7 @@ class CgroupTree {
   };
   Cgroup2Mount mount_;
   std::string name_;
+  uid_t uid_;
   std::set<std::uint8_t> groups_;
   // Moved processes and the tree path each came from.
   std::map<pid_t, Origin> origins_;

@@ -235,7 +235,7 @@ HelperSession::Reply HelperSession::routing_start(std::uint32_t sequence) {
   }
   routing->tree = CgroupTree::create(
       *mount, "velquor-" + std::to_string(setup_.uid) + "-" + std::to_string(setup_.netns),
-      last_error_);
+      setup_.uid, last_error_);
   if (!routing->tree) {
     return answer(command, sequence, Status::unavailable, static_cast<int>(Facility::cgroup2));
   }
@@ -330,8 +330,9 @@ void HelperSession::restore_priorities() {
   for (const auto& [pid, raised] : raised_) {
     // A process that ended, or whose id now names another, is left alone.
     int ignored = 0;
-    if (process_start_time(pid) == raised.start && process_of(pid, setup_.uid)) {
-      set_process_nice(pid, raised.nice, ignored);
+    const std::optional<ProcessHandle> process = ProcessHandle::open(pid, ignored);
+    if (process && process->start_time() == raised.start && process->of(setup_.uid)) {
+      set_process_nice(*process, raised.nice, ignored);
     }
   }
   raised_.clear();
@@ -341,27 +342,30 @@ HelperSession::Reply HelperSession::set_priority(std::uint32_t sequence,
                                                  const PriorityBody& priority) {
   const auto command = static_cast<std::uint16_t>(Command::set_priority);
   const auto pid = static_cast<pid_t>(priority.pid);
-  if (pid == caller_ || pid == ::getpid() || !process_of(pid, setup_.uid)) {
+  // Held from the check to the change: what is checked is what is changed, or nothing.
+  int error = 0;
+  const std::optional<ProcessHandle> process = ProcessHandle::open(pid, error);
+  if (!process || pid == caller_ || pid == ::getpid() || !process->of(setup_.uid)) {
     last_error_ = "process " + std::to_string(priority.pid) + " is not the served user's";
     return answer(command, sequence, Status::refused);
   }
-  const std::optional<int> found = process_nice(pid);
-  const std::optional<unsigned long long> start = process_start_time(pid);
+  const std::optional<int> found = process_nice(*process);
+  const std::optional<unsigned long long> start = process->start_time();
   if (!found || !start) return answer(command, sequence, Status::failed, ESRCH);
   const auto raised = raised_.find(pid);
   const bool known = raised != raised_.end() && raised->second.start == *start;
   if (priority.nice < 0) {
     // Above normal only for what the program routes: a game it selected.
     if (!routing_) return answer(command, sequence, Status::not_started);
-    std::string name;
-    std::getline(std::ifstream("/proc/" + std::to_string(pid) + "/comm"), name);
-    if (!routing_->tree->holds(pid) && !routing_->game_names.count(lowered_name(name))) {
+    std::string name = process->read("comm");
+    if (!name.empty() && name.back() == '\n') name.pop_back();
+    if (!routing_->tree->holds(*process) && !routing_->game_names.count(lowered_name(name))) {
       last_error_ = "process " + std::to_string(priority.pid) + " is no routed game";
       return answer(command, sequence, Status::not_ours);
     }
   }
   int detail = 0;
-  const Status status = set_process_nice(pid, priority.nice, detail);
+  const Status status = set_process_nice(*process, priority.nice, detail);
   if (status != Status::ok) return answer(command, sequence, status, detail);
   if (priority.nice < 0 && !known) {
     raised_[pid] = {*found, *start};
@@ -475,14 +479,21 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
       }
       routing_->groups = std::max<std::uint8_t>(routing_->groups, process->group + 1);
       const auto pid = static_cast<pid_t>(process->pid);
-      const Status status = routing_->tree->move(pid, process->group, setup_.uid, caller_, detail);
+      // Held from its check on: the move and the marks reach the process checked, or nothing.
+      int error = 0;
+      const std::optional<ProcessHandle> held = ProcessHandle::open(pid, error);
+      if (!held) {
+        last_error_ = "process " + std::to_string(process->pid) + " not found";
+        return answer(command, sequence, error == ENOSYS ? Status::failed : Status::refused, error);
+      }
+      const Status status = routing_->tree->move(*held, process->group, caller_, detail);
       if (status != Status::ok) {
         last_error_ = "process " + std::to_string(process->pid) + " not moved";
         return answer(command, sequence, status, detail);
       }
       // What it made before the move is steered through the mark.
       int ignored = 0;
-      mark_process_sockets(pid, routing_->spec.steer_mark, routing_->marked[pid], ignored);
+      mark_process_sockets(*held, routing_->spec.steer_mark, routing_->marked[pid], ignored);
       return answer(command, sequence, status, detail);
     }
     case Command::release_process: {

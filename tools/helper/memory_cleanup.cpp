@@ -24,18 +24,13 @@ namespace {
 
 constexpr std::size_t kIovecsPerCall = 512;
 
-int pidfd_open(pid_t pid) { return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)); }
-
 ssize_t process_madvise(int pidfd, const iovec* vectors, std::size_t count, int advice) {
   return ::syscall(SYS_process_madvise, pidfd, vectors, count, advice, 0);
 }
 
-// Whether the process behind a pidfd still runs (and so still has the number it was opened by).
-bool still_runs(int pidfd) { return ::syscall(SYS_pidfd_send_signal, pidfd, 0, nullptr, 0) == 0; }
-
 // The resident set of a process in bytes (the second field of statm); nothing once it is gone.
-std::optional<std::uint64_t> resident_bytes(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/statm");
+std::optional<std::uint64_t> resident_bytes(const ProcessHandle& process) {
+  std::istringstream in(process.read("statm"));
   std::uint64_t size = 0, resident = 0;
   if (!(in >> size >> resident)) return std::nullopt;
   return resident * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
@@ -79,31 +74,29 @@ Status MemoryCleanup::page_out(pid_t pid, uid_t owner, std::uint64_t& bytes, int
   bytes = 0;
   detail = 0;
   if (pid <= 0) return Status::bad_arguments;
-  // The pidfd first: if the process ends and its number is reused while it is checked and its
-  // map read, the advice goes nowhere rather than to a stranger.
-  const int pidfd = pidfd_open(pid);
-  if (pidfd < 0) {
-    detail = errno;
-    return errno == ENOSYS ? Status::unavailable : Status::failed;
+  // The process is held from its check on: if it ends and its number is reused while it is
+  // checked and its map read, the reads fail and the advice goes nowhere rather than to a stranger.
+  int error = 0;
+  const std::optional<ProcessHandle> process = ProcessHandle::open(pid, error);
+  if (!process) {
+    detail = error;
+    return error == ENOSYS ? Status::unavailable : Status::failed;
   }
   // Only the served user's own processes: paging out another's, root's among them, is not the
-  // user's to ask. The check holds for the pidfd's process while it still runs after it.
-  const bool owned = process_of(pid, owner);
-  if (!still_runs(pidfd)) {
-    ::close(pidfd);
+  // user's to ask.
+  const bool owned = process->of(owner);
+  if (!process->runs()) {
     detail = ESRCH;
     return Status::failed;
   }
   if (!owned) {
-    ::close(pidfd);
     detail = EPERM;
     return Status::refused;
   }
-  const std::optional<std::uint64_t> before = resident_bytes(pid);
-  std::ifstream in("/proc/" + std::to_string(pid) + "/maps");
-  std::stringstream maps;
-  maps << in.rdbuf();
-  const std::vector<MemoryRegion> regions = private_regions(maps.str());
+  const int pidfd = process->pidfd();
+  const std::optional<std::uint64_t> before = resident_bytes(*process);
+  const std::string maps = process->read("maps");
+  const std::vector<MemoryRegion> regions = private_regions(maps);
   std::vector<iovec> vectors;
   vectors.reserve(regions.size());
   for (const MemoryRegion& region : regions) {
@@ -136,8 +129,7 @@ Status MemoryCleanup::page_out(pid_t pid, uid_t owner, std::uint64_t& bytes, int
   }
   // What the kernel did: the advised ranges are mostly pages that were never resident, or that
   // it keeps (anonymous ones without swap); the answer is what left the resident set.
-  const std::optional<std::uint64_t> after = resident_bytes(pid);
-  ::close(pidfd);
+  const std::optional<std::uint64_t> after = resident_bytes(*process);
   if (before && after && *before > *after) bytes = *before - *after;
   if (advised > 0) return Status::ok;
   detail = last_error ? last_error : ENOENT;

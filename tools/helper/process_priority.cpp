@@ -1,28 +1,40 @@
 #include "tools/helper/process_priority.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
-#include <fstream>
 #include <sstream>
 #include <string>
 
+#include "tools/helper/process_owner.h"
+
 namespace velquor_helper {
 
-std::optional<int> process_nice(pid_t pid) {
+std::optional<int> process_nice(const ProcessHandle& process) {
   errno = 0;
-  const int nice = ::getpriority(PRIO_PROCESS, static_cast<id_t>(pid));
+  const int nice = ::getpriority(PRIO_PROCESS, static_cast<id_t>(process.pid()));
   if (nice == -1 && errno != 0) return std::nullopt;
+  // Read by the number: the process's own only if it still had it afterwards.
+  if (!process.runs()) return std::nullopt;
   return nice;
 }
 
-Status set_process_nice(pid_t pid, int nice, int& detail) {
-  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-  DIR* folder = ::opendir(tasks.c_str());
-  if (!folder) {
+Status set_process_nice(const ProcessHandle& process, int nice, int& detail) {
+  detail = 0;
+  const int tasks = ::openat(process.folder(), "task", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (tasks < 0) {
     detail = errno == ENOENT ? ESRCH : errno;
+    return Status::failed;
+  }
+  DIR* folder = ::fdopendir(tasks);
+  if (!folder) {
+    detail = errno;
+    ::close(tasks);
     return Status::failed;
   }
   int changed = 0;
@@ -34,12 +46,19 @@ Status set_process_nice(pid_t pid, int nice, int& detail) {
         task == 0) {
       continue;
     }
-    // A thread that ended meanwhile has nothing left to change.
+    // The thread's folder is found only among the process's own threads, and reads only while
+    // that thread lives: its number is the thread's before the change when the folder opens, and
+    // was when the folder still reads after it.
+    const int thread = ::openat(tasks, entry->d_name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (thread < 0) continue;
     if (::setpriority(PRIO_PROCESS, task, nice) == 0) {
-      ++changed;
+      struct stat info {};
+      if (::fstatat(thread, "stat", &info, 0) == 0) ++changed;
     } else if (errno != ESRCH) {
+      // A thread that ended meanwhile has nothing left to change.
       error = errno;
     }
+    ::close(thread);
   }
   ::closedir(folder);
   if (error != 0 || changed == 0) {
@@ -64,13 +83,6 @@ std::optional<unsigned long long> stat_start_time(std::string_view stat) {
     return ticks;
   }
   return std::nullopt;
-}
-
-std::optional<unsigned long long> process_start_time(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-  std::stringstream text;
-  text << in.rdbuf();
-  return stat_start_time(text.str());
 }
 
 }  // namespace velquor_helper

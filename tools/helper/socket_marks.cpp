@@ -1,9 +1,11 @@
 #include "tools/helper/socket_marks.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -11,13 +13,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace velquor_helper {
 
 namespace {
-
-int pidfd_open(pid_t pid) { return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)); }
 
 int pidfd_getfd(int pidfd, int fd) {
   return static_cast<int>(::syscall(SYS_pidfd_getfd, pidfd, fd, 0));
@@ -44,19 +45,15 @@ bool not_begun(int fd) {
 }
 
 // Calls `each` with a duplicate of every socket the process holds and its inode; false when the
-// process cannot be reached.
-bool for_each_socket(pid_t pid, int& detail,
+// process cannot be reached. Its descriptors are listed in its own folder and taken through its
+// pidfd: those of a later process of its number are never reached.
+bool for_each_socket(const ProcessHandle& process, int& detail,
                      const std::function<void(int fd, std::uint64_t inode)>& each) {
-  const int pidfd = pidfd_open(pid);
-  if (pidfd < 0) {
-    detail = errno;
-    return false;
-  }
-  const std::string folder = "/proc/" + std::to_string(pid) + "/fd";
-  DIR* dir = ::opendir(folder.c_str());
+  const int fds = ::openat(process.folder(), "fd", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  DIR* dir = fds < 0 ? nullptr : ::fdopendir(fds);
   if (!dir) {
     detail = errno;
-    ::close(pidfd);
+    if (fds >= 0) ::close(fds);
     return false;
   }
   while (dirent* entry = ::readdir(dir)) {
@@ -67,22 +64,23 @@ bool for_each_socket(pid_t pid, int& detail,
     target[n] = '\0';
     if (std::strncmp(target, "socket:[", 8) != 0) continue;
     const std::uint64_t inode = std::strtoull(target + 8, nullptr, 10);
-    const int copy = pidfd_getfd(pidfd, std::atoi(entry->d_name));
+    const int copy = pidfd_getfd(process.pidfd(), std::atoi(entry->d_name));
     if (copy < 0) continue;
-    each(copy, inode);
+    // The process may have put another file at that number since the listing.
+    struct stat info {};
+    if (::fstat(copy, &info) == 0 && info.st_ino == inode) each(copy, inode);
     ::close(copy);
   }
   ::closedir(dir);
-  ::close(pidfd);
   detail = 0;
   return true;
 }
 
 }  // namespace
 
-bool mark_process_sockets(pid_t pid, std::uint32_t mark, std::set<std::uint64_t>& marked,
-                          int& detail) {
-  return for_each_socket(pid, detail, [&](int fd, std::uint64_t inode) {
+bool mark_process_sockets(const ProcessHandle& process, std::uint32_t mark,
+                          std::set<std::uint64_t>& marked, int& detail) {
+  return for_each_socket(process, detail, [&](int fd, std::uint64_t inode) {
     if (!not_begun(fd)) return;
     if (::setsockopt(fd, SOL_SOCKET, SO_MARK, &mark, sizeof(mark)) == 0) marked.insert(inode);
   });
@@ -91,7 +89,9 @@ bool mark_process_sockets(pid_t pid, std::uint32_t mark, std::set<std::uint64_t>
 void unmark_process_sockets(pid_t pid, std::uint32_t mark, const std::set<std::uint64_t>& marked) {
   if (marked.empty()) return;
   int detail = 0;
-  for_each_socket(pid, detail, [&](int fd, std::uint64_t inode) {
+  const std::optional<ProcessHandle> process = ProcessHandle::open(pid, detail);
+  if (!process) return;
+  for_each_socket(*process, detail, [&](int fd, std::uint64_t inode) {
     if (!marked.count(inode) || int_option(fd, SOL_SOCKET, SO_MARK) != static_cast<int>(mark)) {
       return;
     }

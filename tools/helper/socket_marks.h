@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <set>
 
+#include "tools/helper/process_owner.h"
+
 namespace velquor_helper {
 
 // The kernel gives a socket its control group when it is made: one that a process made before it
@@ -14,11 +16,12 @@ namespace velquor_helper {
 // whose flows have not begun take the mark: UDP sockets and TCP sockets that are not connected,
 // connecting or listening (a connection under way keeps the path it began on).
 
-// Marks the sockets of process `pid` that may take the mark; their inodes go into `marked`. False
+// Marks the sockets of the process that may take the mark; their inodes go into `marked`. False
 // with the system's error in `detail` when the process cannot be reached.
-bool mark_process_sockets(pid_t pid, std::uint32_t mark, std::set<std::uint64_t>& marked,
-                          int& detail);
-// Takes the mark off those of `marked` that the process still holds.
+bool mark_process_sockets(const ProcessHandle& process, std::uint32_t mark,
+                          std::set<std::uint64_t>& marked, int& detail);
+// Takes the mark off those of `marked` that the process of `pid` still holds (only the marked
+// sockets themselves are touched, whoever holds them now).
 void unmark_process_sockets(pid_t pid, std::uint32_t mark, const std::set<std::uint64_t>& marked);
 
 }  // namespace velquor_helper
