@@ -255,7 +255,6 @@ Platform make_sim_platform(const PlatformOptions& options) {
   if (p.sim_answers) flow_divert->answer_later(p.sim_answers);
   p.flow_divert = flow_divert;
   const auto socket_tables = std::make_shared<SimSocketTables>();
-  socket_tables->answer_later(p.sim_answers);
   p.socket_tables = socket_tables;
   p.firewall_rules = std::make_unique<SimFirewallRules>();
   p.stop_events = std::make_unique<SimStopEvents>();
@@ -324,7 +323,9 @@ Platform make_sim_platform(const PlatformOptions& options) {
   auto priority_classes = std::make_unique<SimProcessPriorityClasses>();
   priority_classes->answer_later(p.sim_answers);
   p.process_priority_classes = std::move(priority_classes);
-  p.gpu_libraries = std::make_shared<SimGpuLibraries>();
+  auto gpu_libraries = std::make_shared<SimGpuLibraries>();
+  gpu_libraries->answer_later(p.sim_answers);
+  p.gpu_libraries = std::move(gpu_libraries);
   p.performance_counters = std::make_shared<SimPerformanceCounters>();
   p.frame_telemetry = std::make_unique<SimFrameTelemetry>();
   p.graphics_adapters = std::make_unique<SimGraphicsAdapters>();

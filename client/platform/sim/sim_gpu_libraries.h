@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "client/platform/gpu_libraries.h"
+#include "client/platform/sim/sim_answers.h"
 
 // One simulated NVIDIA card and its driver settings; missing functions and refused calls are the
 // test's to set. Shared by the library objects the loader hands out.
@@ -41,13 +42,19 @@ class SimNvmlLibrary : public NvmlLibrary {
     std::lock_guard lock(card_->mutex);
     return !card_->missing.count(function);
   }
-  int init() override { return call(kInit, [&] { ++card_->inits; }); }
-  int shutdown() override { return call(kShutdown, [&] { ++card_->shutdowns; }); }
+  int init() override {
+    return call(kInit, [&] { ++card_->inits; });
+  }
+  int shutdown() override {
+    return call(kShutdown, [&] { ++card_->shutdowns; });
+  }
   std::string error_string(int code) override { return "simulated error " + std::to_string(code); }
   int device_by_index(unsigned index, Device* device) override {
     return call(kDeviceByIndex, [&] { *device = index + 1; });
   }
-  int name(Device, std::string* out) override { return call(kName, [&] { *out = card_->name; }); }
+  int name(Device, std::string* out) override {
+    return call(kName, [&] { *out = card_->name; });
+  }
   int power_limit_constraints(Device, unsigned* min_mw, unsigned* max_mw) override {
     return call(kPowerLimitConstraints, [&] {
       *min_mw = card_->min_limit_mw;
@@ -204,7 +211,8 @@ class SimAdlLibrary : public AdlLibrary {
         return -1;
       }
       const std::size_t asked = levels->levels.size();
-      for (std::size_t i = 0; i < asked && i < a.levels.size(); ++i) levels->levels[i] = a.levels[i];
+      for (std::size_t i = 0; i < asked && i < a.levels.size(); ++i)
+        levels->levels[i] = a.levels[i];
       levels->mode = a.levels_mode;
       levels->number_of_levels = static_cast<int>(a.levels.size());
       return 0;
@@ -332,9 +340,13 @@ struct SimAmdgpuState {
   }
 };
 
-class SimAmdgpuCard : public AmdgpuCard {
+class SimAmdgpuCard : public AmdgpuCard, public SimAnsweredLater {
  public:
-  explicit SimAmdgpuCard(std::shared_ptr<SimAmdgpuState> state) : state_(std::move(state)) {}
+  explicit SimAmdgpuCard(std::shared_ptr<SimAmdgpuState> state,
+                         std::shared_ptr<SimAnswers> answers = {})
+      : state_(std::move(state)) {
+    answer_later(std::move(answers));
+  }
   std::string name() const override { return state_->name; }
   bool read(File file, std::string& text) override {
     std::lock_guard lock(state_->mutex);
@@ -364,7 +376,9 @@ class SimAmdgpuCard : public AmdgpuCard {
     text += "\n";
     return true;
   }
+  // The helper writes the card's files on the system: a write waits for its answer.
   bool write(File file, const std::string& value, const SystemWait&, std::string& error) override {
+    wait_for_turn("SimAmdgpuCard::write", Guard::check_here);
     std::lock_guard lock(state_->mutex);
     SimAmdgpuState& s = *state_;
     s.writes.push_back(value);
@@ -415,7 +429,7 @@ class SimAmdgpuCard : public AmdgpuCard {
 
 // Loads the simulated cards' libraries while they are present (an NVIDIA card by default, no
 // AMD driver and no card of the amdgpu driver).
-class SimGpuLibraries : public GpuLibraries {
+class SimGpuLibraries : public GpuLibraries, public SimAnsweredLater {
  public:
   std::unique_ptr<NvmlLibrary> load_nvml(std::string* error) override {
     if (!card || !card->present) {
@@ -436,7 +450,7 @@ class SimGpuLibraries : public GpuLibraries {
       if (error) *error = "no card of the amdgpu driver";
       return nullptr;
     }
-    return std::make_unique<SimAmdgpuCard>(amdgpu);
+    return std::make_unique<SimAmdgpuCard>(amdgpu, answers());
   }
   std::shared_ptr<SimNvmlCard> card = std::make_shared<SimNvmlCard>();
   std::shared_ptr<SimAdlDriver> amd = std::make_shared<SimAdlDriver>();

@@ -76,8 +76,6 @@ void SimSocketTables::deny_close(std::uint32_t pid, bool deny) {
 
 TcpCloseResult SimSocketTables::close_tcp_connection_checked(const SocketRow& row,
                                                              std::string& error) {
-  // The helper closes the connection on the system: the close waits for its answer.
-  wait_for_turn("SimSocketTables::close_tcp_connection_checked", Guard::check_here);
   std::lock_guard lock(mutex_);
   const auto found = std::find_if(tcp_.begin(), tcp_.end(),
                                   [&](const SocketRow& r) { return same_connection(r, row); });

@@ -6,12 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "client/platform/sim/sim_answers.h"
 #include "client/platform/socket_tables.h"
 
 // Socket tables that a test fills: rows of TCP and UDP sockets (the IP version of each table
 // is that of the row's local address) and the processes that own them.
-class SimSocketTables : public SocketTables, public SimAnsweredLater {
+class SimSocketTables : public SocketTables {
  public:
   struct Process {
     std::string name;
