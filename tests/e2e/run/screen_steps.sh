@@ -182,7 +182,7 @@ choose_europe() {
 # region with a ping, once chosen, goes back by itself).
 apply_demo_routes() {
   if [ "${1:-}" = from_list ]; then
-    # The game page shown again tests IPv6 as it does when it opens.
+    # The list's back arrow.
     click_to_page 119 128 GamePage "the region list's way back"
   else
     wait_for_page GamePage "the region list's own way back once Europe was chosen"
