@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -141,7 +142,7 @@ class GeneratedConnectionsHost : public AppControllerHost {
   QNetworkAccessManager* networkAccessManager() override { return nullptr; }
   void showErrorDialog(const QString&, const QString&) override {}
   void clearNpsClosePending() override {}
-  void showDesktopNotification(const QString&, const QString&) override {}
+  void showDesktopNotification(const QString&, const QString&, std::function<void()>) override {}
   quintptr mainWindowHandle() const override { return 0; }
   std::vector<std::shared_ptr<Connection>> liveConnections() const override { return live_; }
   std::shared_ptr<Connection> connectionById(int id) const override {

@@ -506,8 +506,14 @@ else
   fi
   sleep 15
   shot routed
-  # Pages that reach out when they open: the network analyzer, its tools, the settings.
-  for y in 316 369 422 475 528; do hands click 37 "$y"; sleep 2; done
+  # Pages that reach out when they open: the network analyzer, PC Boost, multi-internet, the
+  # traffic shaper, the settings.
+  for entry in 316:Diagnostics 369:PerformanceBoost 422:MultiInternet 475:TrafficShaper \
+    528:GeneralSettings; do
+    click_entry_to_page 37 "${entry%%:*}" "${entry#*:}" "the side bar's ${entry#*:} entry"
+    # The page stays a moment for what it asks for as it opens.
+    sleep 2
+  done
   sleep 5
 fi
 

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # A user's hands on `make run`'s window, for the tests of the run. Sourced; needs `input`
 # (velquor-screen-input), `run_dir`, `program_pid` (the Velquor process, whose display the
-# clicks go to; wait_for_program finds it) and `fail`.
+# clicks go to; wait_for_program finds it) and `fail`; open_the_web_sites_pages needs `work`
+# too, where the test's browser stand-in writes each address it is asked for (`$work/browsed`).
+# Each step that opens a page waits, within a bound, for the log's line that the page shows
+# ("[Pages] Shown: <page>", the onboarding's "[Onboarding] Shown: page <n>"), and fails naming
+# the step when it does not come.
 #
 # Places are those of the window as the program first shows it on the run's 1920x1080 Xvfb
 # screen: top left, at its default size.
@@ -52,9 +56,58 @@ click_until_log() {
   fail "$reason"
 }
 
+# Clicks at x y for the step `step`, which opens the page area's page `page`.
+click_to_page() {
+  local x=$1 y=$2 page=$3 step=$4 seconds=${5:-30}
+  click_until_log "$x" "$y" "\[Pages\] Shown: $page$" "$step: the page $page did not show" "$seconds"
+}
+
+# Clicks the side bar's entry at x y (the step `step`) until the page area shows its page `page`,
+# within `seconds`: a layer that is going as the entry is clicked (the quick-setup tour's) may
+# take the click, and a click on the entry of the page shown does nothing.
+click_entry_to_page() {
+  local x=$1 y=$2 page=$3 step=$4 seconds=${5:-30} before
+  before=$(grep -cE "\[Pages\] Shown: $page$" "$run_dir/client.log" 2>/dev/null)
+  for _ in $(seq $((seconds / 3))); do
+    hands click "$x" "$y"
+    for _ in $(seq 30); do
+      if [ "$(grep -cE "\[Pages\] Shown: $page$" "$run_dir/client.log" 2>/dev/null)" -gt "${before:-0}" ]; then
+        sleep 0.5
+        return 0
+      fi
+      sleep 0.1
+    done
+  done
+  fail "$step: the page $page did not show"
+}
+
+# Waits until the page the page area shows last is `page` (and a moment for its slide); fails
+# naming the step after `seconds`.
+wait_for_page() {
+  local page=$1 step=$2 seconds=${3:-30}
+  for _ in $(seq $((seconds * 10))); do
+    if [ "$(grep -oE "\[Pages\] Shown: .*$" "$run_dir/client.log" 2>/dev/null | tail -n 1)" = "[Pages] Shown: $page" ]; then
+      sleep 0.5
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "$step: the page $page did not show"
+}
+
+# The onboarding's Next on its first two pages: each shows the next one.
+onboarding_next_pages() {
+  local page
+  for page in 2 3; do
+    click_until_log 1278 694 "\[Onboarding\] Shown: page $page$" \
+      "the onboarding's Next: its page $page did not show"
+  done
+}
+
 # The onboarding's three pages, then the login form: the demo account typed into its fields.
 log_in_through_the_form() {
-  for _ in 1 2 3; do hands click 1278 694; sleep 1.5; done
+  onboarding_next_pages
+  click_to_page 1278 694 Login "the onboarding's Login"
   type_the_login "$1" "$2"
 }
 # Once the program shows its login page (within `seconds`), the testbed's demo account of the data
@@ -72,29 +125,49 @@ log_in_as_the_demo_account() {
 type_the_login() {
   hands click 1149 290 type "$1" click 1149 354 type "$2" key Return
 }
+# The addresses the browser stand-in has been asked for so far.
+browsed_count() { wc -l <"$work/browsed" 2>/dev/null || echo 0; }
+# Waits until the browser stand-in has been asked for more addresses than `before`; fails naming
+# the step after `seconds`.
+wait_for_browser() {
+  local before=$1 step=$2 seconds=${3:-30}
+  for _ in $(seq $((seconds * 10))); do
+    [ "$(browsed_count)" -gt "$before" ] && return 0
+    sleep 0.1
+  done
+  fail "$step: the browser was not asked for its page"
+}
+# Clicks at x y for the step `step`, which opens a web site's page in the browser.
+click_to_browser() {
+  local x=$1 y=$2 step=$3 before
+  before=$(browsed_count)
+  hands click "$x" "$y"
+  wait_for_browser "$before" "$step"
+}
+
 # The web site's pages the program opens in the browser before a login: the onboarding's "Create
 # account" on its last page (which leaves it for the login form), then the login form's "Forgot
 # password?" and "Register".
 open_the_web_sites_pages() {
-  for _ in 1 2; do hands click 1278 694; sleep 1.5; done
-  hands click 1023 694
-  sleep 2
-  hands click 1244 407
-  sleep 1.5
-  hands click 1213 646
-  sleep 1.5
+  local before
+  onboarding_next_pages
+  before=$(browsed_count)
+  click_to_page 1023 694 Login "the onboarding's Create account"
+  wait_for_browser "$before" "the onboarding's Create account"
+  click_to_browser 1244 407 "the login form's Forgot password?"
+  click_to_browser 1213 646 "the login form's Register"
 }
 
 # The quick-setup tour's "Explore on my own", the library, and Demo Arena's page opened from its
 # search.
 open_demo_game() {
   hands click 562 626
-  sleep 1.5
-  hands click 37 210
-  sleep 2
+  click_entry_to_page 37 210 GamesLibrary "the side bar's library after the tour"
+  # The search's list of games comes as the name is typed, with no line in the log.
   hands click 857 203 type "Demo Arena"
   sleep 1.5
-  click_until_log 377 285 "\[GamePage\] App ID: 5000" "Demo Arena's page did not open from the search"
+  click_to_page 377 285 GamePage "Demo Arena from the search"
+  wait_log "\[GamePage\] App ID: 5000" "Demo Arena from the search: the page shows another game" 10
 }
 
 # On Demo Arena's page: its region list, with the region Europe clicked (its row at `y`, where a
@@ -109,13 +182,12 @@ choose_europe() {
 # region with a ping, once chosen, goes back by itself).
 apply_demo_routes() {
   if [ "${1:-}" = from_list ]; then
-    # The game page shown again tests IPv6 as it does when it opens.
-    click_until_log 119 128 "\] Start IPv6 test$" "the region list did not go back to the game page"
+    # The list's back arrow.
+    click_to_page 119 128 GamePage "the region list's way back"
   else
-    # The list's own way back, which the log does not show on every network.
-    sleep 2
+    wait_for_page GamePage "the region list's own way back once Europe was chosen"
   fi
-  hands click 1338 129
+  click_until_log 1338 129 "\[GamePage\] Apply automatic routes" "Demo Arena's Apply routes"
 }
 
 # Demo Arena's page opened, the region Europe chosen and its routes applied.

@@ -131,8 +131,12 @@ KitHarness {
             tryVerify(() => Qt.colorEqual(findChild(button, "fill").color, "#191D24"), 1000);
             mouseClick(button);
             mouseMove(button, button.width / 2, button.height / 2 + 1);
-            wait(200);
-            verify(findChild(button, "fill").color.a < 0.2, "the selected button keeps its tint under the pointer");
+            // The colour slides to the tint (a slide of 120 ms, which a loaded machine may not
+            // have begun after a fixed pause), and keeps it in the frames after.
+            const fill = findChild(button, "fill");
+            tryVerify(() => fill.color.a < 0.2, 5000, "the selected button keeps its tint under the pointer");
+            Frames.waitForFrame(button);
+            verify(fill.color.a < 0.2, "the selected button keeps its tint under the pointer");
             mouseMove(main, 1, 1);
         }
     }

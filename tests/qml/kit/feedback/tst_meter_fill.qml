@@ -69,12 +69,18 @@ KitHarness {
 
         function test_aMoveDuringASlideRetargetsIt() {
             const meter = make(0.8);
+            // A slide of a minute, which a loaded machine cannot see to its end before the case
+            // looks: at 300 ms a pause of the case's process past the slide's time ended it (or
+            // the case looked before its first step) and the case saw no slide under way.
+            meter.fill.duration = 60000;
             meter.fill.fraction = 0.2;
             verify(meter.fill.sliding);
-            wait(100);
+            tryVerify(() => meter.fill.width < 480, 5000, "the slide leaves its start");
             const between = meter.fill.width;
-            verify(between < 480 && between > 120, "the slide is under way: " + between);
-            // A pixel's move now: the slide goes on, to the new figure.
+            verify(meter.fill.sliding && between > 120, "the slide is under way: " + between);
+            // A pixel's move now: the slide goes on, to the new figure (over the fill's duration
+            // as the move finds it).
+            meter.fill.duration = 300;
             meter.fill.fraction = 0.2 + 1 / 600;
             verify(meter.fill.sliding);
             tryVerify(function () { return !meter.fill.sliding; }, 2000);

@@ -64,6 +64,9 @@ Rectangle {
         anchors.fill: parent
         clip: true
         currentIndex: 0
+        // Which of its pages the user sees, for a reader of the log (and the runs that wait for
+        // one), as the page area says its pages.
+        onCurrentIndexChanged: console.info("[Onboarding] Shown: page " + (currentIndex + 1))
 
         RoundedPage {
             id: firstPageRoot

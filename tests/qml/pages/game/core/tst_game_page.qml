@@ -354,9 +354,24 @@ TestCase {
         compare(flow.part("locationLabel").text, "Testbed City - TB");
         shell.savePage("game", "diagram_one_relay");
         // A refresh, and one right after it, which the controller turns away without measuring:
-        // the diagram is said updated once, when the first one's ping has answered.
-        flow.click(flow.part("updateDiagramButton"));
-        flow.click(flow.part("updateDiagramButton"));
+        // the diagram is said updated once, when the first one's ping has answered. The
+        // controller turns away a refresh within a second of the last ping it took too (the one
+        // the choice of Frankfurt 1 asked for once its routes came, or one that a finished IPv6
+        // test asks for), and with no ping under way the page then says nothing: the case
+        // refreshes until the page waits for a ping's answer.
+        const diagram = flow.part("diagram");
+        const refresh = flow.part("updateDiagramButton");
+        let waiting = false;
+        for (let attempt = 0; attempt < 100 && !waiting; ++attempt) {
+            mouseClick(refresh);
+            waiting = diagram.diagramUpdatePending || flow.snackbars().indexOf("diagram-updated") >= 0;
+            if (!waiting) {
+                compare(flow.snackbars(), [], "a refresh turned away with no ping under way says nothing");
+                wait(100);
+            }
+        }
+        verify(waiting, "a refresh the controller takes");
+        flow.click(refresh);
         tryVerify(() => flow.snackbars().indexOf("diagram-updated") >= 0, shell.patience, "the ping's answer");
         compare(flow.snackbars(), ["diagram-updated"]);
         // The tutorial's example: a route through two relays and one through one.
