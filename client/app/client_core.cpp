@@ -1287,6 +1287,10 @@ void ClientCore::logout() {
   }
 
   if (log_exists()) log_debug("Logout");
+  // The library's host stops taking work before anyone hears of the logout: a read of it under
+  // way on a worker (the login's progress, its continent) ends now instead of waiting for the
+  // library's thread, which may be busy for long.
+  if (session().host) session().host->begin_stop();
   session().account.reset();
   networkInterfaces_->stopMonitoring();
   if (session().pingMonitor) session().pingMonitor->deleteLater();

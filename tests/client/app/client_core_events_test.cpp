@@ -470,6 +470,30 @@ TEST_F(ClientCoreTest, ALogoutNeverWaitsForTheLibrarysOrTheResolversThread) {
   options.dns_resolver = nullptr;
 }
 
+// A logout while a read of the login's waits for the library's busy thread (the start's progress,
+// read on a worker): the window's timer ticks on through the logout, which stops the host before
+// the login hears of it and does not wait for the read, and the next session starts as it did.
+TEST_F(ClientCoreTest, ALogoutNeverWaitsForALoginsReadOfTheLibrary) {
+  StallingCall busy;
+  ClientCore& c = make_core();
+  ASSERT_TRUE(c.start(true));
+  c.clientBase()->post([&] { busy(); });
+  ASSERT_TRUE(busy.wait_until_called(1, std::chrono::seconds(30)));
+  ASSERT_TRUE(
+      login->startLogin(QString::fromLatin1(kEmail), QString::fromLatin1(kPassword), false));
+  // The progress read has asked the busy thread and waits for it (its wait tells the log).
+  ASSERT_TRUE(settle([&] {
+    return log.writer->countContaining(LogLevel::Debug, "pollProgress") > 0;
+  })) << "the login's progress read never waited for the library's thread";
+  QSignalSpy loggedOut(&c, &ClientCore::loggedOut);
+  EXPECT_TRUE(window_ticks_through([](std::chrono::milliseconds) { return true; },
+                                   [&] { busy.release(); }, [&] { c.requestLogout(false); }))
+      << "the logout waited for the login's read";
+  EXPECT_EQ(loggedOut.count(), 1);
+  EXPECT_TRUE(settle([&] { return c.isCoreStarted(); }))
+      << "the core did not start again after the logout";
+}
+
 struct DriverCase {
   const char* name;
   const char* preference;
