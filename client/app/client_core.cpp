@@ -1424,11 +1424,17 @@ void ClientCore::requestClose(bool force, bool minimizeToTray) {
   }
   // The close ends the program: as at its end, the waits that the stop may meet (the helper, a
   // system service on the bus, a system program) end first, and the proxy's stop is waited for
-  // only within the end's bound.
+  // only within the end's bound, the key repeat's give-back before them counted in it.
+  const auto calledOff = std::chrono::steady_clock::now();
   callOffProgramWaits();
+  const auto spent =
+      std::min(options_.quit_keyboard_wait, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                std::chrono::steady_clock::now() - calledOff));
+  const auto proxyWait =
+      std::max(std::chrono::milliseconds(0), options_.quit_proxy_stop_wait - spent);
   stopAndLogout(false);
   if (!stopInProgress_ || !session().proxy) return;
-  QTimer::singleShot(options_.quit_proxy_stop_wait, this, [this, proxy = session().proxy.get()] {
+  QTimer::singleShot(proxyWait, this, [this, proxy = session().proxy.get()] {
     if (!closing_ || session().proxy.get() != proxy) return;
     logProxyStopOutwaited();
     quit();
@@ -1441,7 +1447,33 @@ void ClientCore::stopRemainingHost() {
 }
 
 void ClientCore::callOffProgramWaits() {
+  // First, while the desktop's tools still run: the call-off ends every run, and a desktop that
+  // keeps the key repeat in the user's stored settings (GNOME's) would keep the program's.
+  giveBackKeyboard(options_.quit_keyboard_wait);
   if (ProgramEndWaits* waits = services_.platform.program_end_waits.get()) waits->call_off();
+}
+
+void ClientCore::giveBackKeyboard(std::chrono::milliseconds limit) {
+  if (keyboardGivenBack_) return;
+  keyboardGivenBack_ = true;
+  BackgroundStops giving;
+  giving.run([slot = fastKeys_] {
+    QFuture<void> making;
+    {
+      std::lock_guard lock(slot->mutex);
+      making = slot->making;
+    }
+    wait_for_job(making);
+    std::shared_ptr<FastKeys> keys;
+    {
+      std::lock_guard lock(slot->mutex);
+      keys = slot->keys;
+    }
+    // A give-back cut off by the call-off keeps the record of the user's values: the next start
+    // puts them back.
+    if (keys) keys->disable();
+  });
+  giving.end(limit);
 }
 
 void ClientCore::logProxyStopOutwaited() {
