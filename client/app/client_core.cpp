@@ -1236,7 +1236,7 @@ void ClientCore::stopAndLogout(bool waitForProxy) {
     if (log_exists()) log_warning("Waiting for proxy to stop...");
     // No event loop runs: a stop that hangs (on a facility that never answers) would hold the
     // program's end and its instance lock for good.
-    const auto until = std::chrono::steady_clock::now() + options_.quit_proxy_stop_wait;
+    const auto until = std::chrono::steady_clock::now() + proxyStopWaitLeft();
     while (session().proxy && std::chrono::steady_clock::now() < until) {
       QCoreApplication::processEvents();
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -1425,13 +1425,8 @@ void ClientCore::requestClose(bool force, bool minimizeToTray) {
   // The close ends the program: as at its end, the waits that the stop may meet (the helper, a
   // system service on the bus, a system program) end first, and the proxy's stop is waited for
   // only within the end's bound, the key repeat's give-back before them counted in it.
-  const auto calledOff = std::chrono::steady_clock::now();
   callOffProgramWaits();
-  const auto spent =
-      std::min(options_.quit_keyboard_wait, std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                std::chrono::steady_clock::now() - calledOff));
-  const auto proxyWait =
-      std::max(std::chrono::milliseconds(0), options_.quit_proxy_stop_wait - spent);
+  const std::chrono::milliseconds proxyWait = proxyStopWaitLeft();
   stopAndLogout(false);
   if (!stopInProgress_ || !session().proxy) return;
   QTimer::singleShot(proxyWait, this, [this, proxy = session().proxy.get()] {
@@ -1473,7 +1468,14 @@ void ClientCore::giveBackKeyboard(std::chrono::milliseconds limit) {
     // puts them back.
     if (keys) keys->disable();
   });
+  const auto begun = std::chrono::steady_clock::now();
   giving.end(limit);
+  keyboardWaited_ = std::min(limit, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                        std::chrono::steady_clock::now() - begun));
+}
+
+std::chrono::milliseconds ClientCore::proxyStopWaitLeft() const {
+  return std::max(std::chrono::milliseconds(0), options_.quit_proxy_stop_wait - keyboardWaited_);
 }
 
 void ClientCore::logProxyStopOutwaited() {

@@ -488,6 +488,8 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   void stopSessionThreads();
   // The quick keys give the user's own key repeat back, waited for at most `limit`; once.
   void giveBackKeyboard(std::chrono::milliseconds limit);
+  // The end's wait for the proxy's stop, less what the key repeat's give-back took of it.
+  std::chrono::milliseconds proxyStopWaitLeft() const;
   void logProxyStopOutwaited();
   // `run` numbers the network-map starts: a result of an earlier login is dropped.
   void onAppsDataReady(uint64_t run, std::shared_ptr<AppsData> appsData,
@@ -620,6 +622,7 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   // The event loop has returned: nothing waits for senders any more.
   bool eventLoopEnded_ = false;
   bool keyboardGivenBack_ = false;
+  std::chrono::milliseconds keyboardWaited_{0};
   bool staging_ = false;
   // Read by new connections on the routing library's I/O thread.
   std::atomic<bool> multiInternet_{false};
