@@ -122,6 +122,12 @@ AppController::AppController(AppControllerHost* host, QObject* parent)
     done.future().cancel();
     done.finish();
   }
+  // The program's end calls a scan under way off as its event loop ends, well before the
+  // controller goes: the controller's end then has little or nothing left to wait for.
+  if (QCoreApplication* application = QCoreApplication::instance()) {
+    connect(application, &QCoreApplication::aboutToQuit, this,
+            [calledOff = scanCalledOff_] { calledOff->store(true); });
+  }
   if (!host) {
     // Made before the application object: every value keeps its default.
     if (log_exists()) log_warning("[AppController] Created before the application is ready");
