@@ -600,14 +600,16 @@ LoginController::LoginController(LoginCore& core, LoginServices services, QObjec
 
 LoginController::~LoginController() { endPoolReads(); }
 
-// A pool read holds the host: it ends before the controller goes or the login's host is let go.
-// One not yet started never starts.
+// A pool read holds the host it reads and nothing of this controller, so it is not waited for:
+// one not yet started never starts, one under way ends on its own (at once where the host is
+// stopping, as at a logout) and its answer is dropped. The watchers hear of nothing more.
 void LoginController::endPoolReads() {
   for (QFutureWatcherBase* read : {static_cast<QFutureWatcherBase*>(progressPoll_),
                                    static_cast<QFutureWatcherBase*>(continentRead_)}) {
     read->cancel();
-    read->waitForFinished();
   }
+  progressPoll_->setFuture(QFuture<std::optional<ProgressReading>>());
+  continentRead_->setFuture(QFuture<std::optional<uint8_t>>());
 }
 
 void LoginController::setLoginStatus(const QString& text) {

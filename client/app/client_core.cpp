@@ -1255,7 +1255,7 @@ void ClientCore::stopAndLogout(bool waitForProxy) {
     if (log_exists()) log_warning("Waiting for proxy to stop...");
     // No event loop runs: a stop that hangs (on a facility that never answers) would hold the
     // program's end and its instance lock for good.
-    const auto until = std::chrono::steady_clock::now() + options_.quit_proxy_stop_wait;
+    const auto until = std::chrono::steady_clock::now() + proxyStopWaitLeft();
     while (session().proxy && std::chrono::steady_clock::now() < until) {
       QCoreApplication::processEvents();
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -1306,6 +1306,10 @@ void ClientCore::logout() {
   }
 
   if (log_exists()) log_debug("Logout");
+  // The library's host stops taking work before anyone hears of the logout: a read of it under
+  // way on a worker (the login's progress, its continent) ends now instead of waiting for the
+  // library's thread, which may be busy for long.
+  if (session().host) session().host->begin_stop();
   session().account.reset();
   networkInterfaces_->stopMonitoring();
   if (session().pingMonitor) session().pingMonitor->deleteLater();
@@ -1439,11 +1443,12 @@ void ClientCore::requestClose(bool force, bool minimizeToTray) {
   }
   // The close ends the program: as at its end, the waits that the stop may meet (the helper, a
   // system service on the bus, a system program) end first, and the proxy's stop is waited for
-  // only within the end's bound.
+  // only within the end's bound, the key repeat's give-back before them counted in it.
   callOffProgramWaits();
+  const std::chrono::milliseconds proxyWait = proxyStopWaitLeft();
   stopAndLogout(false);
   if (!stopInProgress_ || !session().proxy) return;
-  QTimer::singleShot(options_.quit_proxy_stop_wait, this, [this, proxy = session().proxy.get()] {
+  QTimer::singleShot(proxyWait, this, [this, proxy = session().proxy.get()] {
     if (!closing_ || session().proxy.get() != proxy) return;
     logProxyStopOutwaited();
     quit();
@@ -1456,7 +1461,40 @@ void ClientCore::stopRemainingHost() {
 }
 
 void ClientCore::callOffProgramWaits() {
+  // First, while the desktop's tools still run: the call-off ends every run, and a desktop that
+  // keeps the key repeat in the user's stored settings (GNOME's) would keep the program's.
+  giveBackKeyboard(options_.quit_keyboard_wait);
   if (ProgramEndWaits* waits = services_.platform.program_end_waits.get()) waits->call_off();
+}
+
+void ClientCore::giveBackKeyboard(std::chrono::milliseconds limit) {
+  if (keyboardGivenBack_) return;
+  keyboardGivenBack_ = true;
+  BackgroundStops giving;
+  giving.run([slot = fastKeys_] {
+    QFuture<void> making;
+    {
+      std::lock_guard lock(slot->mutex);
+      making = slot->making;
+    }
+    wait_for_job(making);
+    std::shared_ptr<FastKeys> keys;
+    {
+      std::lock_guard lock(slot->mutex);
+      keys = slot->keys;
+    }
+    // A give-back cut off by the call-off keeps the record of the user's values: the next start
+    // puts them back.
+    if (keys) keys->disable();
+  });
+  const auto begun = std::chrono::steady_clock::now();
+  giving.end(limit);
+  keyboardWaited_ = std::min(limit, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                        std::chrono::steady_clock::now() - begun));
+}
+
+std::chrono::milliseconds ClientCore::proxyStopWaitLeft() const {
+  return std::max(std::chrono::milliseconds(0), options_.quit_proxy_stop_wait - keyboardWaited_);
 }
 
 void ClientCore::logProxyStopOutwaited() {

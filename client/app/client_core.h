@@ -117,6 +117,9 @@ struct CoreOptions {
   // How long the program's end waits for the proxy to report its stop: past it the program ends
   // all the same, the proxy going with the core.
   std::chrono::milliseconds quit_proxy_stop_wait{1000};
+  // How long the program's end waits for the user's own key repeat to be back (the desktop's
+  // tools run for it) before it calls off what it waits for; counted in the proxy's wait above.
+  std::chrono::milliseconds quit_keyboard_wait{300};
   // Ends the event loop once a close has taken everything down.
   std::function<void()> quit;
   // Brings the main window in front of other windows (after a step in the browser).
@@ -264,6 +267,10 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   // After the event loop: stops the session's library host (and DNS tracker) that the end left
   // running, waiting for them within a bound.
   void stopRemainingHost();
+  // The program ends: the user's own settings that the core changed (the key repeat) are given
+  // back within a bound, and then the waits for the user or another process that its stop may
+  // meet end. Again later, it only calls them off.
+  void callOffProgramWaits();
   std::shared_ptr<libvelquor::API> api() const;
   std::shared_ptr<Account> account() const { return session().account; }
   std::shared_ptr<NetworkMap> clientNetworkMap() const { return session().networkMap; }
@@ -481,8 +488,10 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
  private:
   // Hands the session's DNS tracker and library host, if any, to a stop off the window's thread.
   void stopSessionThreads();
-  // The program ends: the waits for the user or another process that its stop may meet end now.
-  void callOffProgramWaits();
+  // The quick keys give the user's own key repeat back, waited for at most `limit`; once.
+  void giveBackKeyboard(std::chrono::milliseconds limit);
+  // The end's wait for the proxy's stop, less what the key repeat's give-back took of it.
+  std::chrono::milliseconds proxyStopWaitLeft() const;
   void logProxyStopOutwaited();
   // `run` numbers the network-map starts: a result of an earlier login is dropped.
   void onAppsDataReady(uint64_t run, std::shared_ptr<AppsData> appsData,
@@ -616,6 +625,8 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
   std::atomic<bool> closing_{false};
   // The event loop has returned: nothing waits for senders any more.
   bool eventLoopEnded_ = false;
+  bool keyboardGivenBack_ = false;
+  std::chrono::milliseconds keyboardWaited_{0};
   bool staging_ = false;
   // Read by new connections on the routing library's I/O thread.
   std::atomic<bool> multiInternet_{false};

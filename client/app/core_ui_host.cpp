@@ -232,12 +232,24 @@ quintptr CoreUiHost::mainWindowHandle() const {
 }
 
 std::function<void(const AppControllerHost::ScanReport&)> CoreUiHost::installedAppsScan() const {
+  CalledOffScan scan = installedAppsScanToCallOff();
+  return [scan](const ScanReport& report) {
+    const std::atomic<bool> never{false};
+    scan(report, never);
+  };
+}
+
+AppControllerHost::CalledOffScan CoreUiHost::installedAppsScanToCallOff() const {
   scanner_helper::AppScanner::Options options;
   options.steam_folders = scanner_helper::SteamScanner::default_folders();
+  // The platform's: its caller calls the scan off, and waits for it, before the platform goes.
   options.hive = context_.platform().config_hive.get();
   options.desktop_programs = context_.platform().desktop_programs.get();
   options.windows_prefixes = scanner_helper::GenericScanner::default_prefixes();
-  return [options](const ScanReport& report) { scanner_helper::AppScanner(options).run(report); };
+  return [options](const ScanReport& report, const std::atomic<bool>& called_off) mutable {
+    options.called_off = &called_off;
+    scanner_helper::AppScanner(options).run(report);
+  };
 }
 
 std::vector<std::shared_ptr<Connection>> CoreUiHost::liveConnections() const {

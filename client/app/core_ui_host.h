@@ -64,6 +64,7 @@ class CoreUiHost : public AppControllerHost {
                                std::function<void()> not_shown) override;
   quintptr mainWindowHandle() const override;
   std::function<void(const ScanReport&)> installedAppsScan() const override;
+  CalledOffScan installedAppsScanToCallOff() const override;
   HardwareInfo* hardwareInfo() const override;
   std::vector<std::shared_ptr<Connection>> liveConnections() const override;
   std::shared_ptr<Connection> connectionById(int id) const override;

@@ -19,6 +19,7 @@
 
 #include "client/app/boost_environment.h"
 #include "client/app/client_context.h"
+#include "client/app/client_core.h"
 #include "client/app/command_line.h"
 #include "client/app/instance_activation.h"
 #include "client/app/lifecycle_wiring.h"
@@ -270,7 +271,13 @@ int run_velquor(int argc, char** argv) {
   // the user or another process (a password question, the helper, systemd-resolved): those waits
   // end now, so that the program ends (and lets its instance lock go) at once.
   if (log_exists()) log_debug("QApplication::exec returned");
-  if (ProgramEndWaits* waits = context.platform().program_end_waits.get()) waits->call_off();
+  // The user's own settings that the core changed go back first, within a bound, while the
+  // desktop's tools still run.
+  if (ClientCore* core = app.core()) {
+    core->callOffProgramWaits();
+  } else if (ProgramEndWaits* waits = context.platform().program_end_waits.get()) {
+    waits->call_off();
+  }
   QCoreApplication::processEvents();
   app.removeNativeEventFilter(displayFilter.get());
   stop_remaining_host(app);

@@ -50,6 +50,7 @@ void AppScanner::run(const Callback& callback) {
   EpicGamesScanner epic(hive);
   GenericScanner generic(hive, {options_.desktop_programs, options_.windows_prefixes});
   for (IScanner* scanner : std::initializer_list<IScanner*>{&steam, &epic, &generic}) {
+    if (options_.called_off && options_.called_off->load()) return;
     try {
       scanner->scan();
       callback(reconcile(mapping, steam, epic, generic));

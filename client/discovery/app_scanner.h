@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include <atomic>
+
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -37,6 +39,9 @@ class AppScanner {
     // programs and the compatibility layer's Windows prefixes.
     DesktopPrograms* desktop_programs = nullptr;
     std::vector<std::filesystem::path> windows_prefixes;
+    // Set from another thread when the scan's answer is no longer wanted (the program ends): the
+    // run stops before its next scanner. None: it runs to its end.
+    const std::atomic<bool>* called_off = nullptr;
   };
   using Callback = std::function<void(std::vector<DiscoveredApp>)>;
 

@@ -163,16 +163,17 @@ Platform make_system_platform(const PlatformOptions& options) {
   auto adapter_dns = std::make_unique<ResolvedAdapterDns>(
       options.data_folder.isEmpty() ? QString()
                                     : options.data_folder + QStringLiteral("/dns-links.json"));
-  p.program_end_waits = std::make_unique<LinuxProgramEndWaits>(helper, *adapter_dns, dns_cache,
-                                                               runs, p.power_plans.get());
+  auto file_indexers = std::make_unique<DesktopFileIndexers>(
+      *p.command_runner, DesktopFileIndexers::Places::of_this_session());
+  p.program_end_waits = std::make_unique<LinuxProgramEndWaits>(
+      helper, *adapter_dns, dns_cache, runs, p.power_plans.get(), file_indexers.get());
+  p.file_indexers = std::move(file_indexers);
   p.adapter_dns = std::move(adapter_dns);
   p.adapter_eee = std::make_unique<EthtoolAdapterEee>(helper);
   p.prefetch_service = std::make_unique<PreloadService>(*p.command_runner, helper_requests(helper));
   p.system_memory = std::make_unique<ProcSystemMemory>("/proc", helper);
   p.timer_resolution = std::make_unique<UnavailableTimerResolution>();
   p.filter_keys = make_session_key_repeat(*p.command_runner);
-  p.file_indexers = std::make_unique<DesktopFileIndexers>(
-      *p.command_runner, DesktopFileIndexers::Places::of_this_session());
   p.process_priority_classes = std::make_unique<LinuxProcessPriorityClasses>(helper);
   p.gpu_libraries = std::make_shared<LinuxGpuLibraries>(helper);
   p.performance_counters = std::make_shared<ProcPerformanceCounters>();

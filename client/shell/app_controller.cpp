@@ -61,6 +61,9 @@ namespace {
 constexpr char kAuthorizationPrefix[] = "Bearer ";
 constexpr int kPortalTimeoutMs = 10000;
 constexpr int kHideBlurDelayMs = 500;
+// How long the controller's end waits for an installed-games scan it called off: it stops before
+// its next entry.
+constexpr std::chrono::milliseconds kScanEndWait{250};
 // The built-in web addresses; the options "web-portal" and "web-site" replace them.
 const QString kDefaultWebPortalUrl = QStringLiteral("https://my.velquor.com");
 const QString kDefaultWebSiteUrl = QStringLiteral("https://www.velquor.com");
@@ -118,6 +121,12 @@ AppController::AppController(AppControllerHost* host, QObject* parent)
     done.start();
     done.future().cancel();
     done.finish();
+  }
+  // The program's end calls a scan under way off as its event loop ends, well before the
+  // controller goes: the controller's end then has little or nothing left to wait for.
+  if (QCoreApplication* application = QCoreApplication::instance()) {
+    connect(application, &QCoreApplication::aboutToQuit, this,
+            [calledOff = scanCalledOff_] { calledOff->store(true); });
   }
   if (!host) {
     // Made before the application object: every value keeps its default.
@@ -206,7 +215,12 @@ AppController::AppController(AppControllerHost* host, QObject* parent)
   }
 }
 
-AppController::~AppController() = default;
+AppController::~AppController() {
+  // A scan under way stops before its next entry; what it finds is no longer wanted.
+  scanCalledOff_->store(true);
+  discovery_.cancel();
+  scans_.end(kScanEndWait);
+}
 
 // --- persisted properties -----------------------------------------------------------------------
 
@@ -893,12 +907,14 @@ void AppController::discoverInstalledApps() {
   connect(watcher, &QFutureWatcherBase::finished, watcher, &QObject::deleteLater);
   watcher->setFuture(discovery_);
   promise->start();
-  QThreadPool::globalInstance()->start([promise, scan = host_->installedAppsScan()] {
+  scans_.run([promise, scan = host_->installedAppsScanToCallOff(), calledOff = scanCalledOff_] {
     try {
       if (scan) {
-        scan([&promise](std::vector<scanner_helper::DiscoveredApp> list) {
-          if (!promise->isCanceled()) promise->addResult(std::move(list));
-        });
+        scan(
+            [&promise](std::vector<scanner_helper::DiscoveredApp> list) {
+              if (!promise->isCanceled()) promise->addResult(std::move(list));
+            },
+            *calledOff);
       }
     } catch (const std::exception& e) {
       if (log_exists()) {

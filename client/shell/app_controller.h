@@ -10,9 +10,13 @@
 #include <QTranslator>
 #include <QVariantMap>
 
+#include <atomic>
+#include <chrono>
+#include <memory>
 #include <vector>
 
 #include "client/apps/discovered_app.h"
+#include "client/common/background_stops.h"
 
 class AppControllerHost;
 class DiscoveredAppsModel;
@@ -280,5 +284,10 @@ class AppController : public QObject {
   DiscoveredAppsModel* installedApps_;
   QPointer<QNetworkReply> pendingAuthenticatedRequest_;
   QFuture<std::vector<scanner_helper::DiscoveredApp>> discovery_;
+  // The installed-games scan runs on a thread of its own, off the window's, and reads the
+  // platform through the host: the controller's end calls it off and waits for it, within a
+  // bound, before what it reads goes. Shared with the scan, which may outlive the wait.
+  std::shared_ptr<std::atomic<bool>> scanCalledOff_ = std::make_shared<std::atomic<bool>>(false);
+  BackgroundStops scans_;
   QString exportTextFileError_;
 };

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -119,6 +120,14 @@ class AppControllerHost : public QObject {
   // growing list of found games and may throw.
   using ScanReport = std::function<void(std::vector<scanner_helper::DiscoveredApp>)>;
   virtual std::function<void(const ScanReport&)> installedAppsScan() const = 0;
+  // The same scan, which stops before its next entry once `called_off` is set (the controller
+  // that asked for it goes). A host whose scan cannot stop early runs installedAppsScan().
+  using CalledOffScan = std::function<void(const ScanReport&, const std::atomic<bool>& called_off)>;
+  virtual CalledOffScan installedAppsScanToCallOff() const {
+    std::function<void(const ScanReport&)> scan = installedAppsScan();
+    if (!scan) return {};
+    return [scan](const ScanReport& report, const std::atomic<bool>&) { scan(report); };
+  }
   // The machine's facts for the hardware report; null when unknown. Any thread.
   virtual HardwareInfo* hardwareInfo() const = 0;
 

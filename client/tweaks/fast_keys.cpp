@@ -44,11 +44,28 @@ void FastKeys::recover() {
   const std::optional<FilterKeysSettings> own = fromKeptText(kept_->value());
   FilterKeysSettings current;
   if (own && keys_->get(&current) == 0) {
+    // Each value still the program's goes back to the user's: a run that ended part-way through
+    // a write left only some of them. A value the user changed since is theirs and stays.
     const FilterKeysSettings custom = customSettings();
-    // The user's own change since is theirs: only the program's values are taken back.
-    if (current.delay_ms == custom.delay_ms && current.repeat_ms == custom.repeat_ms &&
-        (current.flags & kFilterKeysOn)) {
-      if (const std::uint32_t error = keys_->set(*own)) {
+    FilterKeysSettings back = current;
+    bool programs = false;
+    if (current.delay_ms == custom.delay_ms && own->delay_ms != custom.delay_ms) {
+      back.delay_ms = own->delay_ms;
+      programs = true;
+    }
+    if (current.repeat_ms == custom.repeat_ms && own->repeat_ms != custom.repeat_ms) {
+      back.repeat_ms = own->repeat_ms;
+      programs = true;
+    }
+    if ((current.flags & kFilterKeysOn) && !(own->flags & kFilterKeysOn) &&
+        (programs ||
+         (current.delay_ms == custom.delay_ms && current.repeat_ms == custom.repeat_ms))) {
+      back.flags = (current.flags & ~kFilterKeysOn) | (own->flags & kFilterKeysOn);
+      programs = true;
+    }
+    if (programs) {
+      if (const std::uint32_t error = keys_->set(back)) {
+        // Kept for the next try.
         log_error_format(
             make_log_format("[FastKeys] Cannot give back the key repeat of before (error %1%)") %
             error);
@@ -98,7 +115,9 @@ bool FastKeys::enable() {
   if (const std::uint32_t error = keys_->set(customSettings())) {
     log_error_format(make_log_format("[FastKeys] Cannot set custom filter keys (error %1%)") %
                      error);
-    if (keeps() && !enabled_) kept_->set_value(QString());
+    // A write that stopped part-way may have left some of the program's values in force: the
+    // user's are kept until they are back.
+    if (keeps() && !enabled_ && keys_->set(saved_) == 0) kept_->set_value(QString());
     return false;
   }
   enabled_ = true;

@@ -418,12 +418,15 @@ QString ZodAvevaController::switchFileIndexers(bool val) {
   QString error;
   if (val) {
     QString undo;
-    const bool ok = env_.indexers->stop(&undo, &error);
-    // What was changed is kept also where a later step failed: switching off gives it back.
-    if (!undo.isEmpty() && env_.settings) {
-      const QString kept = env_.settings->file_indexer_undo.value();
-      if (kept.isEmpty()) env_.settings->file_indexer_undo.set_value(undo);
-    }
+    // Each change is kept before it is made, so that a program that ends in between (a crash)
+    // leaves its record, and switching off gives it back; also where a later step failed. A
+    // record kept from before stays: it has the system as it was before anything was switched.
+    const bool recorded = env_.settings && !env_.settings->file_indexer_undo.value().isEmpty();
+    const bool ok = env_.indexers->stop_keeping(
+        [this, recorded](const QString& part) {
+          if (!recorded && env_.settings) env_.settings->file_indexer_undo.set_value(part);
+        },
+        &undo, &error);
     return ok ? QString() : title + QStringLiteral("\n\n") + error;
   }
   const QString undo = env_.settings ? env_.settings->file_indexer_undo.value() : QString();
@@ -622,21 +625,37 @@ bool ZodAvevaController::liveReading(Live live) {
       if (live == kSuperFetch) return !is_superfetch_running(tools);
       return !is_windows_search_running(tools);
     }
-    case kLiveCount: break;
+    case kLiveCount:
+      break;
   }
   return false;
 }
 
 void ZodAvevaController::emitLive(Live live, bool value) {
   switch (live) {
-    case kEee: emit disableEnergyEffEthernetChanged(value); break;
-    case kGameBar: emit disableGameBarChanged(value); break;
-    case kCoreParking: emit disableCoreParkingChanged(value); break;
-    case kNtfsLastAccess: emit disableNtfsLastAccessChanged(value); break;
-    case kPerfCounters: emit disableWinPerfCountersChanged(value); break;
-    case kSuperFetch: emit disableSuperFetchChanged(value); break;
-    case kWindowsSearch: emit disableWindowsSearchChanged(value); break;
-    case kLiveCount: break;
+    case kEee:
+      emit disableEnergyEffEthernetChanged(value);
+      break;
+    case kGameBar:
+      emit disableGameBarChanged(value);
+      break;
+    case kCoreParking:
+      emit disableCoreParkingChanged(value);
+      break;
+    case kNtfsLastAccess:
+      emit disableNtfsLastAccessChanged(value);
+      break;
+    case kPerfCounters:
+      emit disableWinPerfCountersChanged(value);
+      break;
+    case kSuperFetch:
+      emit disableSuperFetchChanged(value);
+      break;
+    case kWindowsSearch:
+      emit disableWindowsSearchChanged(value);
+      break;
+    case kLiveCount:
+      break;
   }
 }
 
@@ -799,18 +818,29 @@ std::optional<bool> ZodAvevaController::changeLive(Live live, bool val) {
     }
   } catch (const std::exception& e) {
     switch (live) {
-      case kGameBar: failure = QString::fromUtf8(e.what()); break;
-      case kEee: failure = QStringLiteral("Failed to switch Energy Efficient Ethernet state"); break;
-      case kSuperFetch: failure = QStringLiteral("Failed to switch SuperFetch state"); break;
-      case kWindowsSearch: failure = QStringLiteral("Failed to switch Windows Search state"); break;
-      case kCoreParking: failure = QStringLiteral("Failed to switch state of Core Parking"); break;
+      case kGameBar:
+        failure = QString::fromUtf8(e.what());
+        break;
+      case kEee:
+        failure = QStringLiteral("Failed to switch Energy Efficient Ethernet state");
+        break;
+      case kSuperFetch:
+        failure = QStringLiteral("Failed to switch SuperFetch state");
+        break;
+      case kWindowsSearch:
+        failure = QStringLiteral("Failed to switch Windows Search state");
+        break;
+      case kCoreParking:
+        failure = QStringLiteral("Failed to switch state of Core Parking");
+        break;
       case kNtfsLastAccess:
         failure = QStringLiteral("Failed to switch state of NTFS Last Access Update");
         break;
       case kPerfCounters:
         failure = QStringLiteral("Failed to switch state of Windows Performance Counters");
         break;
-      case kLiveCount: break;
+      case kLiveCount:
+        break;
     }
   }
   if (!failure.isEmpty()) {

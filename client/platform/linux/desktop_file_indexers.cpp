@@ -10,7 +10,6 @@
 #include <QJsonObject>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QThread>
 
 #include <atomic>
 #include <chrono>
@@ -26,9 +25,11 @@ using namespace std::chrono_literals;
 const QString kManagerService = QStringLiteral("org.freedesktop.systemd1");
 const QString kManagerPath = QStringLiteral("/org/freedesktop/systemd1");
 const QString kManager = QStringLiteral("org.freedesktop.systemd1.Manager");
-constexpr int kManagerCallLimitMs = 10000;
-// How long a stop may take before the indexer is taken for still running.
-constexpr int kIndexerStopWaitMs = 10000;
+constexpr auto kManagerCallLimit = 10000ms;
+// How long a stop may take before the indexer is taken for still running, and how often it is
+// looked at meanwhile.
+constexpr auto kIndexerStopWait = 10000ms;
+constexpr auto kIndexerStopLook = 100ms;
 constexpr auto kBalooLimit = 30000ms;
 
 std::atomic<unsigned> connection_count{0};
@@ -58,16 +59,14 @@ bool put_content(const QString& path, const QByteArray& content, QString* error)
   return true;
 }
 
-// Puts `ours` at `path`; the record keeps what was there.
-bool override_file(const QString& path, const QByteArray& ours, QJsonObject* record,
-                   QString* error) {
+// The record's entry for putting `ours` at `path`, which keeps what was there; none when `ours`
+// is there already.
+std::optional<QJsonObject> override_entry(const QString& path, const QByteArray& ours) {
   const std::optional<QByteArray> before = content_of(path);
-  if (before == ours) return true;
-  if (!put_content(path, ours, error)) return false;
+  if (before == ours) return std::nullopt;
   QJsonObject entry{{QStringLiteral("path"), path}};
   if (before) entry.insert(QStringLiteral("before"), QString::fromLatin1(before->toBase64()));
-  record->insert(QFileInfo(path).fileName(), entry);
-  return true;
+  return entry;
 }
 
 bool restore_file(const QJsonObject& entry, const QByteArray& ours, QString* error) {
@@ -116,15 +115,24 @@ DesktopFileIndexers::~DesktopFileIndexers() {
 }
 
 bool DesktopFileIndexers::callManager(const QString& method, const QList<QVariant>& arguments,
-                                      QVariant* reply, QString* error) {
+                                      QVariant* reply, QString* error, bool* unanswered) {
   QDBusMessage call =
       QDBusMessage::createMethodCall(kManagerService, kManagerPath, kManager, method);
   call.setArguments(arguments);
-  const QDBusMessage answer = bus_.call(call, QDBus::Block, kManagerCallLimitMs);
+  const QDBusMessage answer = waits_.call(bus_, call, kManagerCallLimit);
   if (answer.type() != QDBusMessage::ReplyMessage) {
+    // Without an answer the change may still be made.
+    const bool none =
+        answer.errorName() == DbusWaits::kCalledOff ||
+        answer.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
+        answer.errorName() == QLatin1String("org.freedesktop.DBus.Error.Timeout") ||
+        answer.errorName() == QLatin1String("org.freedesktop.DBus.Error.Disconnected");
+    if (unanswered) *unanswered = none;
     if (error) {
-      *error = QStringLiteral("The user's service manager refused %1 (%2): %3")
-                   .arg(method, answer.errorName(), answer.errorMessage());
+      *error = none ? QStringLiteral("The user's service manager did not answer %1 (%2): %3")
+                          .arg(method, answer.errorName(), answer.errorMessage())
+                    : QStringLiteral("The user's service manager refused %1 (%2): %3")
+                          .arg(method, answer.errorName(), answer.errorMessage());
     }
     return false;
   }
@@ -147,20 +155,23 @@ bool DesktopFileIndexers::trackerRunning() {
       kManagerService, unit.value<QDBusObjectPath>().path(),
       QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
   get << QStringLiteral("org.freedesktop.systemd1.Unit") << QStringLiteral("ActiveState");
-  const QDBusMessage answer = bus_.call(get, QDBus::Block, kManagerCallLimitMs);
+  const QDBusMessage answer = waits_.call(bus_, get, kManagerCallLimit);
   if (answer.type() != QDBusMessage::ReplyMessage) return false;
   const QString active = answer.arguments().value(0).value<QDBusVariant>().variant().toString();
   return active == QLatin1String("active") || active == QLatin1String("activating") ||
          active == QLatin1String("reloading") || active == QLatin1String("deactivating");
 }
 
-bool DesktopFileIndexers::runBaloo(const QString& verb, QString* output, QString* error) {
+bool DesktopFileIndexers::runBaloo(const QString& verb, QString* output, QString* error,
+                                   bool* unanswered) {
   // Its answers are read in the C locale, whatever the user's language.
   const CommandResult result = commands_.run(
       places_.env,
       {QStringLiteral("LC_ALL=C"), QStringLiteral("LANGUAGE="), places_.balooctl, verb},
       kBalooLimit);
   if (output) *output = QString::fromUtf8(result.standard_output);
+  // Ended before it told its outcome: it may have made the change.
+  if (unanswered) *unanswered = result.started && !result.finished;
   if (!result.started || !result.finished ||
       (verb != QLatin1String("status") && result.exit_code != 0)) {
     if (error) {
@@ -194,63 +205,117 @@ FileIndexers::State DesktopFileIndexers::state() {
   return State::stopped;
 }
 
+void DesktopFileIndexers::call_off_waits() {
+  waits_.call_off();
+  {
+    // Taken so that a pause between its look and its wait hears of it.
+    std::lock_guard lock(pauseMutex_);
+  }
+  pauseOff_.notify_all();
+}
+
+bool DesktopFileIndexers::pause(std::chrono::milliseconds interval) {
+  window_waits::check_wait("DesktopFileIndexers::pause", WaitSite::here());
+  std::unique_lock lock(pauseMutex_);
+  return !pauseOff_.wait_for(lock, interval, [this] { return waits_.called_off(); });
+}
+
 bool DesktopFileIndexers::stop(QString* undo, QString* error) {
+  return stop_keeping([](const QString&) {}, undo, error);
+}
+
+bool DesktopFileIndexers::stop_keeping(const std::function<void(const QString& undo)>& keep,
+                                       QString* undo, QString* error) {
   QJsonObject record;
+  QJsonObject tracker;
+  QJsonObject files;
+  QString handed;
+  // The record as it stands, handed on where it changed: before each change with that change in
+  // it, and again without it where the change failed.
+  const auto hand = [&] {
+    QJsonObject whole = record;
+    QJsonObject part = tracker;
+    if (!files.isEmpty()) part.insert(QStringLiteral("files"), files);
+    if (!part.isEmpty()) whole.insert(QStringLiteral("tracker"), part);
+    const QString text =
+        whole.isEmpty() ? QString()
+                        : QString::fromUtf8(QJsonDocument(whole).toJson(QJsonDocument::Compact));
+    if (text == handed) return;
+    handed = text;
+    keep(text);
+  };
   QString errors;
   const QString fileState = trackerFileState();
   if (!fileState.isEmpty()) {
     const bool running = trackerRunning();
     // A unit masked already is the user's or the administrator's choice: it stays theirs.
     const bool masked = fileState.startsWith(QLatin1String("masked"));
-    QJsonObject tracker;
     QString failure;
     if (!masked) {
+      tracker.insert(QStringLiteral("masked"), true);
+      hand();
+      bool unanswered = false;
       if (callManager(QStringLiteral("MaskUnitFiles"), {QStringList{kTrackerUnit}, false, false},
-                      nullptr, &failure)) {
-        tracker.insert(QStringLiteral("masked"), true);
+                      nullptr, &failure, &unanswered)) {
         callManager(QStringLiteral("Reload"), {}, nullptr, nullptr);
+      } else if (!unanswered) {
+        tracker.remove(QStringLiteral("masked"));
+        hand();
       }
       add_error(&errors, failure);
-      QJsonObject files;
-      failure.clear();
-      if (!override_file(
-              QDir(places_.config_home).filePath(QStringLiteral("autostart/")) + kTrackerAutostart,
-              kAutostartOverride, &files, &failure)) {
-        add_error(&errors, failure);
+      const QString autostart =
+          QDir(places_.config_home).filePath(QStringLiteral("autostart/")) + kTrackerAutostart;
+      const QString busFile = QDir(places_.data_home).filePath(QStringLiteral("dbus-1/services/")) +
+                              kTrackerBusName + QStringLiteral(".service");
+      for (const auto& [path, ours] :
+           {std::pair{autostart, kAutostartOverride}, std::pair{busFile, kBusOverride}}) {
+        const std::optional<QJsonObject> entry = override_entry(path, ours);
+        if (!entry) continue;
+        const QString name = QFileInfo(path).fileName();
+        files.insert(name, *entry);
+        hand();
+        failure.clear();
+        if (!put_content(path, ours, &failure)) {
+          files.remove(name);
+          hand();
+          add_error(&errors, failure);
+        }
       }
-      failure.clear();
-      if (!override_file(QDir(places_.data_home).filePath(QStringLiteral("dbus-1/services/")) +
-                             kTrackerBusName + QStringLiteral(".service"),
-                         kBusOverride, &files, &failure)) {
-        add_error(&errors, failure);
-      }
-      if (!files.isEmpty()) tracker.insert(QStringLiteral("files"), files);
     }
     if (running) {
       failure.clear();
+      // Only what this switch masked is started again.
+      if (!masked) {
+        tracker.insert(QStringLiteral("was_running"), true);
+        hand();
+      }
+      bool unanswered = false;
       if (callManager(QStringLiteral("StopUnit"), {kTrackerUnit, QStringLiteral("replace")},
-                      nullptr, &failure)) {
-        // Only what this switch masked is started again.
-        if (!masked) tracker.insert(QStringLiteral("was_running"), true);
-        for (int waited = 0; trackerRunning() && waited < kIndexerStopWaitMs; waited += 100) {
-          QThread::msleep(100);
+                      nullptr, &failure, &unanswered)) {
+        for (auto waited = 0ms;
+             trackerRunning() && waited < kIndexerStopWait && pause(kIndexerStopLook);
+             waited += kIndexerStopLook) {
         }
+      } else if (!unanswered) {
+        tracker.remove(QStringLiteral("was_running"));
+        hand();
       }
       add_error(&errors, failure);
     }
-    if (!tracker.isEmpty()) record.insert(QStringLiteral("tracker"), tracker);
   }
   const Baloo baloo = balooState();
   if (baloo == Baloo::running || baloo == Baloo::stopped) {
     QString failure;
-    if (runBaloo(QStringLiteral("disable"), nullptr, &failure)) {
-      record.insert(QStringLiteral("baloo"), QJsonObject{{QStringLiteral("disabled"), true}});
+    record.insert(QStringLiteral("baloo"), QJsonObject{{QStringLiteral("disabled"), true}});
+    hand();
+    bool unanswered = false;
+    if (!runBaloo(QStringLiteral("disable"), nullptr, &failure, &unanswered) && !unanswered) {
+      record.remove(QStringLiteral("baloo"));
+      hand();
     }
     add_error(&errors, failure);
   }
-  *undo = record.isEmpty()
-              ? QString()
-              : QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Compact));
+  *undo = handed;
   if (!errors.isEmpty()) {
     log_error("[FileIndexers] Stopping the file indexers: " + errors.toStdString());
     *error = errors;

@@ -3,7 +3,12 @@
 #include <QDBusConnection>
 #include <QString>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
 #include "client/platform/file_indexers.h"
+#include "client/platform/linux/dbus_waits.h"
 
 class CommandRunner;
 
@@ -17,6 +22,8 @@ class CommandRunner;
 //   and its unit both honour, and it stops the indexer.
 // What was the user's or the administrator's before (a unit masked already, Baloo disabled
 // already, the user's own files in those places) is left, and given back as it was.
+// Each call waits on its caller's thread (a worker) for the service manager's answers, each within
+// its limit, until the program's end calls them off (call_off_waits): then they end at once.
 class DesktopFileIndexers : public FileIndexers {
  public:
   static inline const QString kTrackerUnit = QStringLiteral("tracker-miner-fs-3.service");
@@ -43,7 +50,13 @@ class DesktopFileIndexers : public FileIndexers {
 
   State state() override;
   bool stop(QString* undo, QString* error) override;
+  bool stop_keeping(const std::function<void(const QString& undo)>& keep, QString* undo,
+                    QString* error) override;
   bool restore(const QString& undo, QString* error) override;
+
+  // The program ends: every wait for the service manager under way ends now, and every later one
+  // at once. Any thread; never waits.
+  void call_off_waits();
 
  private:
   enum class Baloo { absent, disabled, stopped, running };
@@ -52,13 +65,21 @@ class DesktopFileIndexers : public FileIndexers {
   QString trackerFileState(QString* error = nullptr);
   bool trackerRunning();
   Baloo balooState();
-  bool runBaloo(const QString& verb, QString* output, QString* error);
-  // A call of the service manager; false with its error text.
+  // `unanswered`: the tool was ended before it told its outcome.
+  bool runBaloo(const QString& verb, QString* output, QString* error, bool* unanswered = nullptr);
+  // A call of the service manager; false with its error text, and `unanswered` where no answer
+  // came (the change asked for may still be made).
   bool callManager(const QString& method, const QList<QVariant>& arguments, QVariant* reply,
-                   QString* error);
+                   QString* error, bool* unanswered = nullptr);
+
+  // Waits `interval` unless the waits are called off first; false when they are.
+  bool pause(std::chrono::milliseconds interval);
 
   CommandRunner& commands_;
   Places places_;
+  DbusWaits waits_;
+  std::mutex pauseMutex_;
+  std::condition_variable pauseOff_;
   QString connectionName_;
   QDBusConnection bus_;
 };

@@ -4,6 +4,7 @@
 
 #include "client/platform/program_end_waits.h"
 
+class DesktopFileIndexers;
 class HelperLink;
 class PowerPlans;
 class ProcessCommandRunner;
@@ -13,13 +14,14 @@ class ResolvedDnsCache;
 // This system's waits: the helper's start with its password question and the helper's answers,
 // systemd-resolved's answers to a change of the DNS servers or a flush of its cache, the system
 // programs run (NetworkManager's nmcli among them), and the power profiles daemon's answer to a
-// hold, which may wait minutes for the user's password. The adapter settings, the runner and the
-// power plans are the platform's, which outlives this.
+// hold, which may wait minutes for the user's password, and the user's service manager's answers
+// to the desktop's file indexers. The adapter settings, the runner, the power plans and the
+// indexers are the platform's, which outlives this.
 class LinuxProgramEndWaits : public ProgramEndWaits {
  public:
   LinuxProgramEndWaits(std::shared_ptr<HelperLink> helper, ResolvedAdapterDns& adapters,
                        std::shared_ptr<ResolvedDnsCache> cache, ProcessCommandRunner& runs,
-                       PowerPlans* power = nullptr);
+                       PowerPlans* power = nullptr, DesktopFileIndexers* indexers = nullptr);
   void call_off() override;
 
  private:
@@ -28,4 +30,5 @@ class LinuxProgramEndWaits : public ProgramEndWaits {
   std::shared_ptr<ResolvedDnsCache> cache_;
   ProcessCommandRunner& runs_;
   PowerPlans* power_;
+  DesktopFileIndexers* indexers_;
 };

@@ -8,14 +8,14 @@
 
 #include <gtest/gtest.h>
 
-#include <future>
-
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "client/account/account.h"
@@ -30,6 +30,8 @@
 #include "client/icons/icon_cache.h"
 #include "client/netenv/network_interface.h"
 #include "client/netenv/network_interfaces_model.h"
+#include "client/platform/linux/gnome_key_repeat.h"
+#include "client/platform/linux/process_command_runner.h"
 #include "client/platform/sim/sim_adapter_dns.h"
 #include "client/platform/sim/sim_dns_cache.h"
 #include "client/platform/sim/sim_network_tables.h"
@@ -43,6 +45,7 @@
 #include "client/remote/remote_config.h"
 #include "client/routing/recent_apps.h"
 #include "client/shaper/traffic_shaper.h"
+#include "client/tweaks/fast_keys.h"
 #include "libvelquor/api/api.h"
 #include "libvelquor/bridge/bridge_pool.h"
 #include "libvelquor/bridge/process_information.h"
@@ -477,6 +480,30 @@ TEST_F(ClientCoreTest, ALogoutNeverWaitsForTheLibrarysOrTheResolversThread) {
   options.dns_resolver = nullptr;
 }
 
+// A logout while a read of the login's waits for the library's busy thread (the start's progress,
+// read on a worker): the window's timer ticks on through the logout, which stops the host before
+// the login hears of it and does not wait for the read, and the next session starts as it did.
+TEST_F(ClientCoreTest, ALogoutNeverWaitsForALoginsReadOfTheLibrary) {
+  StallingCall busy;
+  ClientCore& c = make_core();
+  ASSERT_TRUE(c.start(true));
+  c.clientBase()->post([&] { busy(); });
+  ASSERT_TRUE(busy.wait_until_called(1, std::chrono::seconds(30)));
+  ASSERT_TRUE(
+      login->startLogin(QString::fromLatin1(kEmail), QString::fromLatin1(kPassword), false));
+  // The progress read has asked the busy thread and waits for it (its wait tells the log).
+  ASSERT_TRUE(settle([&] {
+    return log.writer->countContaining(LogLevel::Debug, "pollProgress") > 0;
+  })) << "the login's progress read never waited for the library's thread";
+  QSignalSpy loggedOut(&c, &ClientCore::loggedOut);
+  EXPECT_TRUE(window_ticks_through([](std::chrono::milliseconds) { return true; },
+                                   [&] { busy.release(); }, [&] { c.requestLogout(false); }))
+      << "the logout waited for the login's read";
+  EXPECT_EQ(loggedOut.count(), 1);
+  EXPECT_TRUE(settle([&] { return c.isCoreStarted(); }))
+      << "the core did not start again after the logout";
+}
+
 struct DriverCase {
   const char* name;
   const char* preference;
@@ -615,6 +642,59 @@ TEST_F(ClientCoreTest, AClosingLogoutCancelsTheIconDownloadsAndWaitsForThem) {
     at = std::find(at, lines.end(), std::make_pair(LogLevel::Debug, std::string(text)));
     ASSERT_NE(at, lines.end()) << text;
   }
+}
+
+// The program's end gives the user's own key repeat back before it calls off what it waits for,
+// which ends every run of a program: GNOME's settings (the real gsettings, over a key-file
+// backend in the test's folder) hold the user's values again once the close and the core's end
+// are over.
+TEST_F(ClientCoreTest, TheEndGivesTheUsersKeyRepeatBackBeforeItCallsOffTheRuns) {
+  class RunsCalledOff : public ProgramEndWaits {
+   public:
+    explicit RunsCalledOff(ProcessCommandRunner& runs) : runs_(runs) {}
+    void call_off() override { runs_.call_off_runs(); }
+
+   private:
+    ProcessCommandRunner& runs_;
+  };
+  GnomeKeyRepeat::Places places;
+  places.environment = {QStringLiteral("GSETTINGS_BACKEND=keyfile"),
+                        QStringLiteral("XDG_CONFIG_HOME=") + folder.filePath("gnome")};
+  ProcessCommandRunner lookingRuns;
+  GnomeKeyRepeat looking(lookingRuns, places);
+  if (looking.absence() != FilterKeys::Absence::none) GTEST_SKIP() << "no GNOME schemas here";
+  // The test's own looks run the tool off the window's thread, as the program does.
+  const auto on_a_worker = [](const std::function<std::uint32_t()>& look) {
+    std::uint32_t error = 0;
+    std::thread worker([&] { error = look(); });
+    worker.join();
+    return error;
+  };
+  const FilterKeysSettings own{0x3, 0, 400, 25, 0};
+  ASSERT_EQ(on_a_worker([&] { return looking.set(own); }), 0u);
+  ProcessCommandRunner runs;
+  platform.filter_keys = std::make_unique<GnomeKeyRepeat>(runs, places);
+  platform.program_end_waits = std::make_unique<RunsCalledOff>(runs);
+  storage.general.quick_keys.set_value(true);
+  ClientCore& c = make_core();
+  ASSERT_TRUE(c.start(true));
+  ASSERT_TRUE(settle([&] {
+    const std::shared_ptr<FastKeys> keys = c.fastKeys();
+    return keys && keys->isEnabled();
+  }));
+  FilterKeysSettings now;
+  ASSERT_EQ(on_a_worker([&] { return looking.get(&now); }), 0u);
+  ASSERT_EQ(now.delay_ms, 170u) << "the program's repeat is in force";
+
+  c.requestClose(true, false);
+  ASSERT_TRUE(settle([&] { return quits == 1; }));
+  login.reset();
+  core.reset();
+  drain_events();
+  ASSERT_EQ(on_a_worker([&] { return looking.get(&now); }), 0u);
+  EXPECT_EQ(now, own) << "the program's repeat stayed in force: delay " << now.delay_ms
+                      << ", interval " << now.repeat_ms;
+  EXPECT_EQ(storage.fps_boost.quick_keys_kept.value(), QString());
 }
 
 TEST_F(ClientCoreTest, RebootCheckStartsTheMarkerByItsFullPath) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include <QFile>
 
 #include <algorithm>
@@ -500,6 +502,24 @@ TEST(AppScannerTest, EachScannerAddsItsGamesInPrecedence) {
   EXPECT_EQ(lists[0], (L{{1, 1}, {4, 1}}));
   EXPECT_EQ(lists[1], (L{{1, 1}, {2, 2}, {4, 1}}));
   EXPECT_EQ(lists[2], (L{{1, 1}, {2, 2}, {3, 0}, {4, 1}}));
+}
+
+// A run called off from another thread (the program ends) stops before its next scanner: the one
+// under way reports its list, and no later scanner runs.
+TEST(AppScannerTest, ACalledOffRunStopsBeforeItsNextScanner) {
+  AppScanner::Options options;
+  options.games_mapping = R"([{"app_id": 1, "steam_id": "570"}])";
+  std::atomic<bool> calledOff{false};
+  options.called_off = &calledOff;
+  int calls = 0;
+  AppScanner(options).run([&](std::vector<DiscoveredApp>) {
+    ++calls;
+    calledOff = true;
+  });
+  EXPECT_EQ(calls, 1);
+  calls = 0;
+  AppScanner(options).run([&](std::vector<DiscoveredApp>) { ++calls; });
+  EXPECT_EQ(calls, 0) << "called off before it began";
 }
 
 TEST(AppScannerTest, AFailingScannerSkipsItsListOnly) {

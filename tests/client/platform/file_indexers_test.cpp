@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
+
+#include "client/platform/linux/dbus_waits.h"
 
 #include "client/platform/linux/desktop_file_indexers.h"
 #include "client/platform/linux/process_command_runner.h"
@@ -212,3 +215,83 @@ TEST_F(FileIndexersTest, ARefusalIsToldAndWhatChangedIsGivenBack) {
 }
 
 }  // namespace
+
+// The program's end calls off a stop that waits for the user's service manager: a mask it takes
+// and never answers, a stop of the unit that the manager reports done while the unit stays
+// active. The stop ends then, asks nothing more, and the undo keeps the change that may have been
+// made (a mask without an answer may still be made), handed on before it was asked for.
+TEST_F(FileIndexersTest, TheProgramsEndCallsOffAStopThatWaitsForTheServiceManager) {
+  struct Case {
+    const char* name;
+    const char* hang;
+    bool stop_takes_long;
+    // The call under way when the end comes.
+    const char* under_way;
+  };
+  for (const Case& c : {Case{"a mask never answered", "MaskUnitFiles", false, "MaskUnitFiles"},
+                        Case{"a stop that takes its time", "", true, "StopUnit"}}) {
+    SCOPED_TRACE(c.name);
+    auto tracker = indexers(running_unit(), false);
+    {
+      std::lock_guard lock(manager_.service.mutex);
+      manager_.service.hang = QString::fromLatin1(c.hang);
+      manager_.service.stop_takes_long = c.stop_takes_long;
+      manager_.service.calls.clear();
+    }
+    std::mutex handedMutex;
+    QStringList handed;
+    QString undo, error;
+    bool stopped = true;
+    std::thread stop([&] {
+      stopped = tracker->stop_keeping(
+          [&](const QString& part) {
+            std::lock_guard lock(handedMutex);
+            handed << part;
+          },
+          &undo, &error);
+    });
+    const auto seen = [&] {
+      std::lock_guard lock(manager_.service.mutex);
+      return manager_.service.calls.filter(QString::fromLatin1(c.under_way)).size();
+    };
+    for (int i = 0; i < 1000 && seen() == 0; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(seen(), 1) << "the stop never asked the manager";
+    {
+      // Before the manager was asked, the mask was handed on.
+      std::lock_guard lock(handedMutex);
+      ASSERT_FALSE(handed.isEmpty());
+      EXPECT_TRUE(handed.first().contains(QLatin1String("\"masked\":true")))
+          << handed.first().toStdString();
+    }
+    // Let the stop that takes its time look at the unit a few times.
+    if (c.stop_takes_long) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    int asked = 0;
+    {
+      std::lock_guard lock(manager_.service.mutex);
+      asked = manager_.service.calls.size();
+    }
+    tracker->call_off_waits();
+    stop.join();
+    {
+      std::lock_guard lock(manager_.service.mutex);
+      EXPECT_LE(manager_.service.calls.size(), asked + 1)
+          << manager_.service.calls.join(QLatin1Char(',')).toStdString();
+    }
+    if (!c.stop_takes_long) {
+      EXPECT_FALSE(stopped);
+      EXPECT_TRUE(error.contains(DbusWaits::kCalledOff)) << error.toStdString();
+    }
+    EXPECT_TRUE(undo.contains(QLatin1String("\"masked\":true"))) << undo.toStdString();
+    {
+      std::lock_guard lock(handedMutex);
+      EXPECT_EQ(handed.last(), undo) << "the undo is the last record handed on";
+    }
+    {
+      std::lock_guard lock(manager_.service.mutex);
+      manager_.service.hang.clear();
+      manager_.service.stop_takes_long = false;
+    }
+  }
+}

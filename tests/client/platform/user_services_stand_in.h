@@ -49,6 +49,8 @@ class UserServicesStandIn : public QDBusVirtualObject {
     }
     const QString name = args.value(0).toStringList().value(0, args.value(0).toString());
     calls << member + (name.isEmpty() ? QString() : QStringLiteral(" ") + name);
+    // Taken, never answered: a manager that hangs on it.
+    if (member == hang) return true;
     if (member == QLatin1String("Reload")) {
       connection.send(message.createReply());
       return true;
@@ -67,7 +69,7 @@ class UserServicesStandIn : public QDBusVirtualObject {
     } else if (member == QLatin1String("LoadUnit")) {
       reply = message.createReply(QVariant::fromValue(QDBusObjectPath(path_of_unit(name))));
     } else if (member == QLatin1String("StopUnit")) {
-      unit.active = false;
+      unit.active = unit.active && stop_takes_long;
       reply = message.createReply(QVariant::fromValue(QDBusObjectPath(kPath + "/job/1")));
     } else if (member == QLatin1String("StartUnit")) {
       if (unit.user_masked || unit.admin_masked) {
@@ -116,6 +118,10 @@ class UserServicesStandIn : public QDBusVirtualObject {
   QMap<QString, Unit> units;
   QStringList calls;
   bool refuse_mask = false;
+  // The method taken and never answered; none: every one is answered.
+  QString hang;
+  // StopUnit is answered and the unit stays active (a stop that takes its time).
+  bool stop_takes_long = false;
 
  private:
   QString unit_of_path(const QString& path) const {

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -537,6 +542,33 @@ TEST_F(AppControllerTest, ARunningDiscoveryIsNotStartedTwice) {
   cv.notify_all();
   ASSERT_TRUE(wait_for([&] { return finished.count() == 1; }));
   EXPECT_EQ(discovered.count(), 1);
+}
+
+// The controller goes (the program quits) while a scan is under way, entry after entry: the scan
+// is called off and has ended by the time the controller is gone, so that nothing it reads (the
+// platform, through the host) goes before it.
+TEST_F(AppControllerTest, TheControllersEndCallsOffAScanUnderWayAndWaitsForIt) {
+  struct Scan {
+    std::atomic<bool> scanning{false};
+    std::atomic<bool> ended{false};
+  };
+  // Shared with the scan: a case that fails leaves it to end on its own.
+  const auto state = std::make_shared<Scan>();
+  host.scanToCallOff = [state](const AppControllerHost::ScanReport& report,
+                               const std::atomic<bool>& calledOff) {
+    state->scanning = true;
+    for (int entry = 0; entry < 20000 && !calledOff.load(); ++entry) {
+      report({found(1)});
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    state->ended = true;
+  };
+  {
+    AppController controller;
+    controller.discoverInstalledApps();
+    ASSERT_TRUE(wait_for([&] { return state->scanning.load(); }));
+  }
+  EXPECT_TRUE(state->ended.load()) << "the scan still ran after the controller had gone";
 }
 
 TEST_F(AppControllerTest, AFailingScanKeepsItsResultsAndStillFinishes) {

@@ -136,6 +136,9 @@ class FakeUiHost : public AppControllerHost {
   }
   quintptr mainWindowHandle() const override { return 0; }
   std::function<void(const ScanReport&)> installedAppsScan() const override { return scan; }
+  CalledOffScan installedAppsScanToCallOff() const override {
+    return scanToCallOff ? scanToCallOff : AppControllerHost::installedAppsScanToCallOff();
+  }
   HardwareInfo* hardwareInfo() const override { return hardware; }
 
   std::vector<std::shared_ptr<Connection>> liveConnections() const override { return live; }
@@ -189,6 +192,8 @@ class FakeUiHost : public AppControllerHost {
   bool notificationService = true;
   int nps_cleared = 0;
   std::function<void(const ScanReport&)> scan;
+  // A scan that hears its call-off; none: `scan`, which does not.
+  CalledOffScan scanToCallOff;
   std::vector<std::shared_ptr<Connection>> live;
   std::shared_ptr<const NetworkMapView> map;
   ErrorInterface* errors = nullptr;

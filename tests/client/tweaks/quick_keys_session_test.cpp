@@ -45,6 +45,29 @@ class EndingKeys : public FilterKeys {
   FilterKeys& keys_;
 };
 
+// Writes only the delay of what it is asked to set, and fails the rest, `failures` times: a write
+// of the desktop's settings that stopped part-way (its tool ended after the first key).
+class PartWayKeys : public FilterKeys {
+ public:
+  explicit PartWayKeys(FilterKeys& keys) : keys_(keys) {}
+  std::uint32_t get(FilterKeysSettings* settings) override { return keys_.get(settings); }
+  std::uint32_t set(const FilterKeysSettings& settings) override {
+    if (failures == 0) return keys_.set(settings);
+    --failures;
+    FilterKeysSettings now;
+    if (const std::uint32_t error = keys_.get(&now)) return error;
+    now.delay_ms = settings.delay_ms;
+    keys_.set(now);
+    return 5;
+  }
+  Absence absence() override { return keys_.absence(); }
+  bool persistent() override { return keys_.persistent(); }
+  int failures = 0;
+
+ private:
+  FilterKeys& keys_;
+};
+
 // The signals a watcher of the bus hears: path and signature.
 class SignalsTold : public QObject {
   Q_OBJECT
@@ -147,6 +170,53 @@ TEST_F(QuickKeysSessionTest, TheNextStartGivesBackWhatACrashLeft) {
     FilterKeysSettings now;
     ASSERT_EQ(gnome.get(&now), 0u);
     EXPECT_EQ(now, userChangedSince ? user(300, 20) : user(400, 25));
+    EXPECT_EQ(kept().value(), "");
+  }
+}
+
+// A write that stopped part-way keeps the record of the user's values until they are back: the
+// program's enable that left only its delay in force, and a run that ended while it gave the
+// user's values back with only the delay written. The next try (the enable's own give-back, the
+// next start) puts back each value that is still the program's.
+TEST_F(QuickKeysSessionTest, AWriteThatStoppedPartWayKeepsTheUsersValues) {
+  GnomeKeyRepeat gnome(runner_, gnomePlaces());
+  if (gnome.absence() != FilterKeys::Absence::none) GTEST_SKIP() << "no GNOME schemas here";
+  struct Case {
+    const char* name;
+    // The program's write that stops part-way: the enable's (true) or the give-back's.
+    bool enabling;
+    // How many writes stop so; the next ones go through.
+    int failures;
+    // The record kept once the write has stopped.
+    const char* kept;
+  };
+  for (const Case& c : {Case{"the enable, given back at once", true, 1, ""},
+                        Case{"the enable, its give-back stopped too", true, 2, "3,0,400,25,0"},
+                        Case{"the give-back at the end", false, 1, "3,0,400,25,0"}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(gnome.set(user(400, 25)), 0u);
+    kept().set_value(QString());
+    {
+      PartWayKeys keys(gnome);
+      FastKeys quick(&keys, &kept());
+      if (c.enabling) {
+        keys.failures = c.failures;
+        EXPECT_FALSE(quick.enable());
+      } else {
+        ASSERT_TRUE(quick.enable());
+        keys.failures = c.failures;
+        EXPECT_FALSE(quick.disable());
+        // The object's own end stops part-way too.
+        keys.failures = 100;
+      }
+      EXPECT_EQ(kept().value(), QString::fromLatin1(c.kept));
+    }
+    EXPECT_EQ(kept().value(), QString::fromLatin1(c.kept));
+    // The next start.
+    FastKeys next(&gnome, &kept());
+    FilterKeysSettings now;
+    ASSERT_EQ(gnome.get(&now), 0u);
+    EXPECT_EQ(now, user(400, 25));
     EXPECT_EQ(kept().value(), "");
   }
 }

@@ -25,8 +25,10 @@
 #include <vector>
 
 #include "client/common/window_waits.h"
+#include "client/platform/linux/desktop_file_indexers.h"
 #include "client/platform/linux/linux_gpu_libraries.h"
 #include "client/platform/linux/posix_file_access.h"
+#include "client/platform/linux/process_command_runner.h"
 #include "client/platform/memory_config_hive.h"
 #include "client/platform/sim/sim_input_tweaks.h"
 #include "client/platform/sim/sim_power_plans.h"
@@ -43,6 +45,7 @@
 #include "client/tweaks/ini_patcher.h"
 #include "client/tweaks/nvml_gpu_optimization.h"
 #include "client/tweaks/zod_aveva_controller.h"
+#include "tests/client/platform/user_services_stand_in.h"
 #include "tests/client/support/event_loop.h"
 #include "tests/client/support/log_capture.h"
 #include "tests/client/tweaks/fake_adapter_eee.h"
@@ -316,7 +319,8 @@ TEST_F(ZodAvevaControllerTest, AFreshDatabaseReadsEverySwitchOff) {
   EXPECT_TRUE(c->seenNewFeatures().isEmpty());
   EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "Starting ProcessTweaker"));
   EXPECT_TRUE(log.writer->contains(
-      LogLevel::Warning, "[GpuPerformanceOptimization] No supported GPU found for performance tuning."));
+      LogLevel::Warning,
+      "[GpuPerformanceOptimization] No supported GPU found for performance tuning."));
 }
 
 TEST_F(ZodAvevaControllerTest, PersistedSwitchesAreStoredSignalledAndResetThroughTheirWriters) {
@@ -329,7 +333,8 @@ TEST_F(ZodAvevaControllerTest, PersistedSwitchesAreStoredSignalledAndResetThroug
       {"maxGamesPriority", [&] { return storage.fps_boost.prioritize_games.value(); }},
       {"minSystemPriority", [&] { return storage.fps_boost.deprioritize_system.value(); }},
       {"quickKeys", [&] { return storage.general.quick_keys.value(); }},
-      {"enableUnrealEngineBooster", [&] { return storage.fps_boost.unreal_engine_booster.value(); }},
+      {"enableUnrealEngineBooster",
+       [&] { return storage.fps_boost.unreal_engine_booster.value(); }},
   };
   const QMetaObject* meta = c->metaObject();
   for (const Case& c_ : cases) {
@@ -488,9 +493,9 @@ TEST_F(ZodAvevaControllerTest, AWriteDuringAReadingWinsOverIt) {
       while (!release) QThread::msleep(2);
       return CommandResult{true, true, 0, "DisableLastAccess = 1", {}, {}};
     }
-    return CommandResult{true, true, 0,
-                         args.last() == "1" ? "DisableLastAccess = 1" : "DisableLastAccess = 0",
-                         {}, {}};
+    return CommandResult{
+        true, true, 0, args.last() == "1" ? "DisableLastAccess = 1" : "DisableLastAccess = 0",
+        {},   {}};
   };
   QSignalSpy spy(c.get(), &ZodAvevaController::disableNtfsLastAccessChanged);
   EXPECT_FALSE(c->getVqDisableNtfsLastAccess());
@@ -555,8 +560,8 @@ TEST_F(ZodAvevaControllerTest, APropertyReadsTheSystemsStateUntilItsWriteHasEnde
       while (!release) QThread::msleep(2);
       return CommandResult{true, true, 0, "DisableLastAccess = 1", {}, {}};
     }
-    return CommandResult{
-        true, true, 0, release ? "DisableLastAccess = 1" : "DisableLastAccess = 0", {}, {}};
+    return CommandResult{true, true, 0, release ? "DisableLastAccess = 1" : "DisableLastAccess = 0",
+                         {},   {}};
   };
   QSignalSpy spy(c.get(), &ZodAvevaController::disableNtfsLastAccessChanged);
   QFuture<void> write = QtConcurrent::run([&] { c->setProperty("disableNtfsLastAccess", true); });
@@ -579,9 +584,8 @@ TEST_F(ZodAvevaControllerTest, AFailedReadingEndsItsFetchSoTheNextReadTriesAgain
   };
   QSignalSpy spy(c.get(), &ZodAvevaController::disableSuperFetchChanged);
   EXPECT_FALSE(c->getVqDisableSuperFetch());
-  ASSERT_TRUE(wait_for([&] {
-    return log.writer->countContaining(LogLevel::Error, "tool crashed") == 1;
-  }));
+  ASSERT_TRUE(
+      wait_for([&] { return log.writer->countContaining(LogLevel::Error, "tool crashed") == 1; }));
   EXPECT_EQ(spy.count(), 0);
   EXPECT_FALSE(c->getVqDisableSuperFetch());
   ASSERT_TRUE(wait_for([&] { return spy.count() == 1; }));
@@ -620,7 +624,8 @@ TEST_F(ZodAvevaControllerTest, ServiceSwitchesSignalTheStateReadAnew) {
   auto c = make();
   // The service keeps running whatever the change: the signal says so.
   commands.answer = [](const QStringList& args) {
-    return CommandResult{true, true, 0, args.first() == "queryex" ? "STATE : 4 RUNNING" : "", {}, {}};
+    return CommandResult{true, true, 0, args.first() == "queryex" ? "STATE : 4 RUNNING" : "",
+                         {},   {}};
   };
   QSignalSpy spy(c.get(), &ZodAvevaController::disableWindowsSearchChanged);
   c->setProperty("disableWindowsSearch", true);
@@ -986,3 +991,47 @@ TEST_F(ZodAvevaControllerTest, ARestartThatDoesNotStartSaysWhy) {
 }
 
 }  // namespace
+
+// Switching the desktop's file indexer off keeps each change before it is made: while the user's
+// service manager has taken the mask of the indexer's unit and not answered it, the record of the
+// mask is kept already, so that a program that ends now (a crash) leaves it, and the card does not
+// take the indexer for switched off by someone else. The program's end calls the wait off, and the
+// controller goes at once, the unanswered mask still on record.
+TEST_F(ZodAvevaControllerTest, TheIndexersUndoIsKeptBeforeEachChange) {
+  UserServicesOnPrivateBus manager;
+  if (const QString failure = manager.start(); !failure.isEmpty()) {
+    GTEST_SKIP() << failure.toStdString();
+  }
+  {
+    std::lock_guard lock(manager.service.mutex);
+    UserServicesStandIn::Unit unit;
+    unit.active = true;
+    manager.service.units.insert(DesktopFileIndexers::kTrackerUnit, unit);
+    manager.service.hang = QStringLiteral("MaskUnitFiles");
+  }
+  DesktopFileIndexers::Places places;
+  places.bus_address = manager.address;
+  places.config_home = dir.filePath(QStringLiteral("indexer-config"));
+  places.data_home = dir.filePath(QStringLiteral("indexer-data"));
+  places.balooctl = dir.filePath(QStringLiteral("no-balooctl"));
+  ProcessCommandRunner runner;
+  DesktopFileIndexers indexers(runner, places);
+  ZodAvevaController::Environment env = environment();
+  env.indexers = &indexers;
+  auto controller = std::make_unique<ZodAvevaController>(env);
+  ASSERT_TRUE(wait_for([&] { return controller->fileIndexingAvailable(); }));
+  controller->setDisableWindowsSearch(true);
+  ASSERT_TRUE(wait_for([&] {
+    std::lock_guard lock(manager.service.mutex);
+    return manager.service.calls.contains(QStringLiteral("MaskUnitFiles ") +
+                                          DesktopFileIndexers::kTrackerUnit);
+  })) << "the switch never asked for the mask";
+  EXPECT_TRUE(
+      storage.fps_boost.file_indexer_undo.value().contains(QLatin1String("\"masked\":true")))
+      << "kept: " << storage.fps_boost.file_indexer_undo.value().toStdString();
+  indexers.call_off_waits();
+  controller.reset();
+  EXPECT_TRUE(
+      storage.fps_boost.file_indexer_undo.value().contains(QLatin1String("\"masked\":true")))
+      << "kept: " << storage.fps_boost.file_indexer_undo.value().toStdString();
+}

@@ -6,6 +6,9 @@
 # profiles daemon's and NetworkManager's names) take the program's calls and never answer. The
 # quit comes once the login's start of routing waits for the helper's hello and the login's flush
 # of the DNS cache waits for the bus (the stand-ins hold both, and the log tells neither's end).
+# The session bus's service manager (a stand-in owning org.freedesktop.systemd1 on a session bus
+# of the test's) answers the desktop file indexer's first question late, just within its limit,
+# and never answers the next: the indexer's reading waits for it at the quit.
 # /usr/bin/nmcli sleeps too, should the program run it (only the settings' network reset and the
 # network priorities do, which the quit's road does not reach). The program ends within 2 s of
 # the quit, names no wait on the window's thread, and its instance lock is free: a second start
@@ -45,6 +48,8 @@ mkdir -p "$run_dir" "$TMPDIR"
 runner=""
 bus_pid=""
 service_pid=""
+session_bus_pid=""
+session_service_pid=""
 second=""
 mounts=()
 finish() {
@@ -56,6 +61,8 @@ finish() {
   [ -n "$second" ] && kill -KILL "$second" 2>/dev/null
   [ -n "$service_pid" ] && kill "$service_pid" 2>/dev/null
   [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null
+  [ -n "$session_service_pid" ] && kill "$session_service_pid" 2>/dev/null
+  [ -n "$session_bus_pid" ] && kill "$session_bus_pid" 2>/dev/null
   local shots="$build_dir/test-artifacts/quit-hung"
   mkdir -p "$shots" && cp -f "$run_dir/client.log" "$run_dir/screen.png" "$shots/" 2>/dev/null
   cp -f "$run_dir/second/client.log" "$shots/second-client.log" 2>/dev/null
@@ -72,6 +79,7 @@ fail() {
   echo "--- log (last lines):"; tail -n 80 "$run_dir/client.log" 2>/dev/null
   echo "--- the helper's stand-in:"; cat "$work/helper.calls" "$run_dir/helper.log" 2>/dev/null
   echo "--- the bus's stand-in:"; cat "$work/bus.calls" 2>/dev/null
+  echo "--- the session bus's stand-in:"; cat "$work/session-bus.calls" 2>/dev/null
   echo "--- nmcli:"; cat "$work/nmcli.calls" 2>/dev/null
   exit 1
 }
@@ -117,6 +125,24 @@ service_pid=$!
 for _ in $(seq 100); do grep -q "^ready$" "$work/bus.calls" && break; sleep 0.1; done
 grep -q "^ready$" "$work/bus.calls" || fail "the bus's stand-in did not start: $(cat "$work/service.err")"
 
+# The session bus: the user's service manager on it answers the file indexer's first question
+# 9 s after it came (the indexer's limit is 10 s), and none after it.
+sed -e 's|<type>system</type>|<type>session</type>|' -e "s|$work/system_bus_socket|$work/session_bus_socket|" \
+  "$work/bus.conf" >"$work/session-bus.conf"
+dbus-daemon --config-file="$work/session-bus.conf" --nofork --print-address=1 \
+  >"$work/session-bus.address" 2>"$work/session-bus.err" &
+session_bus_pid=$!
+for _ in $(seq 100); do [ -s "$work/session-bus.address" ] && break; sleep 0.1; done
+[ -s "$work/session-bus.address" ] || skip "dbus-daemon did not start: $(cat "$work/session-bus.err")"
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/session_bus_socket"
+: >"$work/session-bus.calls"
+/usr/bin/python3 "$here/hung_bus_service.py" "$DBUS_SESSION_BUS_ADDRESS" "$work/session-bus.calls" \
+  --late GetUnitFileState 9 enabled org.freedesktop.systemd1 2>"$work/session-service.err" &
+session_service_pid=$!
+for _ in $(seq 100); do grep -q "^ready$" "$work/session-bus.calls" && break; sleep 0.1; done
+grep -q "^ready$" "$work/session-bus.calls" ||
+  fail "the session bus's stand-in did not start: $(cat "$work/session-service.err")"
+
 setsid env -u DISPLAY -u XDG_RUNTIME_DIR VQ_RUN_DIR="$run_dir" VQ_RUN_PLATFORM=system VQ_RUN_GAME=0 \
   TMPDIR="$TMPDIR" "$source_dir/scripts/run-program" "$build_dir" >"$work/out" 2>&1 &
 runner=$!
@@ -138,8 +164,13 @@ grep -q "^org.freedesktop.resolve1 .*FlushCaches$" "$work/bus.calls" ||
   fail "the login's flush of the DNS cache asked the bus nothing"
 grep -qE "DNS cache (cleared|the program can flush)|Cannot flush the system's DNS cache" <<<"$log_now" &&
   fail "the flush of the DNS cache ended before the quit: the bus's wait is not under way"
+# The indexer's reading has had its late answer and waits for the next (its limit of 10 s from
+# then is far from over).
+for _ in $(seq 150); do grep -q "Manager.LoadUnit$" "$work/session-bus.calls" && break; sleep 0.1; done
+grep -q "^org.freedesktop.systemd1 org.freedesktop.systemd1.Manager.LoadUnit$" \
+  "$work/session-bus.calls" || fail "the file indexer's reading did not wait for the session bus"
 # The program's environment, for the second start.
-tr '\0' '\n' <"/proc/$program_pid/environ" | grep -E '^(XDG_[A-Z_]*|DBUS_SYSTEM_BUS_ADDRESS|SSL_CERT_FILE|HOME|PATH|TMPDIR)=' >"$work/program.env"
+tr '\0' '\n' <"/proc/$program_pid/environ" | grep -E '^(XDG_[A-Z_]*|DBUS_SYSTEM_BUS_ADDRESS|DBUS_SESSION_BUS_ADDRESS|SSL_CERT_FILE|HOME|PATH|TMPDIR)=' >"$work/program.env"
 
 # The quit: Ctrl+C at the run's terminal.
 begun=$(date +%s%N)
