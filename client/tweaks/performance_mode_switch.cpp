@@ -13,6 +13,9 @@ constexpr char kHigh[] = "high";
 // High performance switches it off: it makes the keyboard repeat, not the game, faster.
 constexpr char kQuickKeys[] = "quickKeys";
 
+// The title of the controller's dialog for a switch the system refused.
+constexpr char kRefusedTitle[] = "Cannot switch state";
+
 // A dialog's text on one line: "what failed: why".
 QString oneLine(QString text) {
   text.replace(QStringLiteral("\n\n"), QStringLiteral(": "));
@@ -106,7 +109,9 @@ void PerformanceModeSwitch::onWritten(const QString& property) {
   step();
 }
 
-void PerformanceModeSwitch::noteRefusal(const QString& text) {
+void PerformanceModeSwitch::noteRefusal(const QString& title, const QString& text) {
+  // Other dialogs (the games the booster could not do, told by its own job) are no switch's.
+  if (title != QLatin1String(kRefusedTitle)) return;
   if (writing_ >= 0 && refusal_.isEmpty()) refusal_ = oneLine(text);
 }
 
@@ -132,7 +137,7 @@ ZodAvevaController* make_boost_controller(ZodAvevaController::Environment env, Q
     // The controller shows its dialogs on its own thread, the switch's.
     env.show_error = [shown = std::move(env.show_error), modeSwitch](const QString& title,
                                                                      const QString& text) {
-      if (PerformanceModeSwitch* running = modeSwitch->data()) running->noteRefusal(text);
+      if (PerformanceModeSwitch* running = modeSwitch->data()) running->noteRefusal(title, text);
       shown(title, text);
     };
   }

@@ -48,9 +48,9 @@ class PerformanceModeSwitch : public QObject {
   // starting nothing, for another mode and while a switch runs.
   Q_INVOKABLE bool start(const QString& mode, const QVariantList& entries);
 
-  // What the controller told the user of a refused change (its error dialog's text): the reason
+  // What the controller told the user (its error dialog): a refused switch's text is the reason
   // of the tweak being written now, where one is.
-  void noteRefusal(const QString& text);
+  void noteRefusal(const QString& title, const QString& text);
 
  signals:
   void runningChanged();

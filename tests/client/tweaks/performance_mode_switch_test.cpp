@@ -107,7 +107,8 @@ class ModeSwitchTweaks : public AsyncController {
       const QString text = QStringLiteral("Failed to switch %1\n\nthe system said no")
                                .arg(QString::fromStdString(key));
       QMetaObject::invokeMethod(
-          this, [this, text] { modeSwitch->noteRefusal(text); }, Qt::QueuedConnection);
+          this, [this, text] { modeSwitch->noteRefusal("Cannot switch state", text); },
+          Qt::QueuedConnection);
       return;
     }
     state[key] = value;

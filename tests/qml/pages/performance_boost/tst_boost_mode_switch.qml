@@ -80,6 +80,7 @@ TestCase {
             const progress = flow.find("modeSwitchProgress");
             verify(progress.visible, "the tab shows where the switch is");
             verify(progress.text.indexOf("Turn off Network power-saving") >= 0, progress.text);
+            shell.savePage("performance_boost", "mode_switch_waiting");
             verify(!buttons.enabled, "the mode buttons take another switch");
             compare(tab.activeMode, "default", "the mode was worked out before the writes ended");
             verify(!shell.main.needsRestartToast, "a restart asked for before the writes ended");
