@@ -80,6 +80,12 @@ TestCase {
             const progress = flow.find("modeSwitchProgress");
             verify(progress.visible, "the tab shows where the switch is");
             verify(progress.text.indexOf("Turn off Network power-saving") >= 0, progress.text);
+            // The cards show what the switch has done so far, and take no click of their own.
+            verify(flow.toggleOf("disableWinPerfCounters").checked, "a switched tweak shows off");
+            verify(!flow.toggleOf("disableCoreParking").checked, "a tweak not reached yet shows on");
+            mouseClick(flow.toggleOf("quickKeys"));
+            compare(ZodAvevaController.pendingWrites, 1, "a card's click started a write");
+            verify(!ZodAvevaController.quickKeys);
             shell.savePage("performance_boost", "mode_switch_waiting");
             verify(!buttons.enabled, "the mode buttons take another switch");
             compare(tab.activeMode, "default", "the mode was worked out before the writes ended");

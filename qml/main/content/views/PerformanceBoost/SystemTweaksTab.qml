@@ -453,12 +453,22 @@ Item {
 
                 model: root.cardsModel
 
-                // A card's own switch waits for the switch of all tweaks.
                 delegate: SystemTweakCard {
                     tab: root
-                    enabled: !root.switching
                 }
             }
         }
+    }
+
+    // A card's own switch waits for the switch of all tweaks. The cards stay enabled meanwhile
+    // (a disabled switch shows off), so each shows its tweak as the switch reaches it; this cover
+    // takes their clicks, and lets the wheel scroll the page.
+    MouseArea {
+        objectName: "modeSwitchCover"
+
+        anchors.fill: mainColumn
+        visible: root.switching
+        hoverEnabled: true
+        preventStealing: true
     }
 }
