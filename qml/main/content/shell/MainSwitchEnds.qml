@@ -20,7 +20,7 @@ Item {
             Snackbar.show("performance-mode-not-all-switched", Snackbar.warning,
                           mode === "high" ? qsTr("High performance: not every tweak was switched on")
                                           : qsTr("Default: not every tweak was switched off"),
-                          lines.join("\n"));
+                          lines.join("\n"), true);
         }
     }
 
@@ -30,7 +30,8 @@ Item {
         function onPrioritiesChangeCalledOff(left) {
             Snackbar.show("interfaces-network-priority-called-off", Snackbar.info, qsTr("Network priority not changed"),
                           left ? qsTr("You called off the change. Not undone: %1").arg(left)
-                               : qsTr("You called off the change. Your networks keep their order."));
+                               : qsTr("You called off the change. Your networks keep their order."),
+                          left !== "");
         }
     }
 }

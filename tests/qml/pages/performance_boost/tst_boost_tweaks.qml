@@ -407,6 +407,7 @@ TestCase {
         verify(ZodAvevaController.disableWindowsSearch, "the tweak between the refused ones switched");
         flow.waitForTextWith(["Turn off SuperFetch: Failed to switch SuperFetch state",
                               "Ultimate performance mode: Failed to optimize Power Plan"]);
+        shell.savePicture("performance_boost", "mode_switch_refusals");
         // The controller's own dialogs come one after the other.
         tc.closeErrorDialogs();
         compare(BoostTestbench.errorDialogs().length, 2, JSON.stringify(BoostTestbench.errorDialogs()));
