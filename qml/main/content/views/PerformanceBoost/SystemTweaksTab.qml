@@ -323,16 +323,24 @@ Item {
     function switchEntries(withQuickKeys) {
         return root.cardsModel.filter(entry => root.getCheckPermission(entry.key)
                                       && (withQuickKeys || entry.key !== "quickKeys"))
-                .map(entry => ({
-                                   key: entry.key,
-                                   title: entry.mainText,
-                                   restartComputer: entry.restartComputer === true,
-                                   restartGame: entry.restartGame === true
-                               }));
+                .map(entry => root.switchEntry(entry));
     }
 
+    function switchEntry(entry) {
+        return {
+            key: entry.key,
+            title: entry.mainText,
+            restartComputer: entry.restartComputer === true,
+            restartGame: entry.restartGame === true
+        };
+    }
+
+    // High performance switches the keyboard tweak off last, once the others are on.
     function switchHighPerformance() {
-        PerformanceModeSwitch.start("high", root.switchEntries(!!ZodAvevaController.quickKeys));
+        const entries = root.switchEntries(false);
+        if (ZodAvevaController.quickKeys)
+            entries.push(root.switchEntry(root.cardsModel.find(entry => entry.key === "quickKeys")));
+        PerformanceModeSwitch.start("high", entries);
     }
 
     function switchDefaultPerformance() {
