@@ -6,6 +6,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <utility>
 
 #include "client/common/job_waits.h"
 #include "client/netenv/netenv_log.h"
@@ -269,12 +270,14 @@ void MultiInternetController::keepMetrics(NetworkTables& tables, NetworkOrderKee
 }
 
 void MultiInternetController::onPrioritiesApplied(const ApplyOutcome& outcome) {
+  const bool calledOff = std::exchange(applyCalledOff_, false);
   setPrioritiesWaitingFor({});
   setPrioritiesApplying(false);
   // Whichever way it ended, the model re-reads the metrics and rebuilds its lists.
   services_.model->refreshModels();
   if (!outcome.applied) {
     emit networkInterfacesPrioritiesSet(false, outcome.reason, outcome.orderLeft);
+    if (calledOff) emit prioritiesChangeCalledOff(outcome.orderLeft);
     return;
   }
   chosenMetrics_ = outcome.chosen;
@@ -485,8 +488,17 @@ MultiInternetController::ReorderOutcome MultiInternetController::reorderPass(
 }
 
 void MultiInternetController::callOffPrioritiesWait() {
-  // A change the user makes waits in its own panel.
-  if (prioritiesWaitingFor_.isEmpty() || prioritiesApplying_) return;
+  if (prioritiesWaitingFor_.isEmpty()) return;
+  if (prioritiesApplying_) {
+    // The user's own change: its metric change waiting for the password answers refused, the
+    // interfaces changed before it get their metrics back, and its end tells what stays.
+    line(LogLevel::Info, "The user called off the change of the network priority order");
+    applyCalledOff_ = true;
+    if (applyCallOff_) applyCallOff_->cancel();
+    services_.tables->callOffAuthorisationWaits();
+    setPrioritiesWaitingFor({});
+    return;
+  }
   line(LogLevel::Info, "The user called off setting the network priority order again");
   reorderTimer_.stop();
   reorderPending_.clear();

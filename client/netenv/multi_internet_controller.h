@@ -136,10 +136,12 @@ class MultiInternetController : public AsyncController {
   // networkInterfacesPrioritiesSet tells.
   Q_INVOKABLE bool setNetworkInterfacesPriorities(const QVariantMap& priorities);
   Q_INVOKABLE void renewIpAddresses();
-  // Calls off the setting again of the order after a restart of the connections while it waits
-  // for the user (prioritiesWaitingFor): the interfaces keep the connection manager's metrics,
-  // and the helper's start that it waited for ends with its password question only where nothing
-  // else waits for it (routing's start, a memory cleanup, another change of the system).
+  // Calls off what waits for the user (prioritiesWaitingFor): a change of the order the user
+  // made ends refused (networkInterfacesPrioritiesSet), the interfaces it changed getting their
+  // metrics back or named where they could not; the setting again of the order after a restart
+  // of the connections stops, the interfaces keeping the connection manager's metrics. The
+  // helper's start that it waited for ends with its password question only where nothing else
+  // waits for it (routing's start, a memory cleanup, another change of the system).
   Q_INVOKABLE void callOffPrioritiesWait();
   Q_INVOKABLE void restartInterfacesDiscovery();
   Q_INVOKABLE QStringList getEnabledInterfaces() const;
@@ -166,6 +168,9 @@ class MultiInternetController : public AsyncController {
   // `left`: after a refusal, what of the order stays because its undo failed (empty: none).
   void networkInterfacesPrioritiesSet(bool applied, QString reason, QString left);
   void prioritiesWaitingChanged(QString what);
+  // The user called off their change of the order while it waited for them, and it has ended:
+  // refused, after networkInterfacesPrioritiesSet(false, ...); `left` as there.
+  void prioritiesChangeCalledOff(QString left);
   void prioritiesKeepingChanged();
 
  private:
@@ -249,6 +254,8 @@ class MultiInternetController : public AsyncController {
   QTimer reorderTimer_;
   int reorderWaitedMs_ = 0;
   bool prioritiesApplying_ = false;
+  // The user called off the change under way.
+  bool applyCalledOff_ = false;
   QString prioritiesWaitingFor_;
   QString prioritiesNotKept_;
   QString connectionsRestartMissing_;

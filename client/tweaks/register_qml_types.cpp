@@ -1,7 +1,9 @@
 #include "client/tweaks/register_qml_types.h"
 
 #include <QtQml/qqml.h>
+#include <QQmlEngine>
 
+#include "client/tweaks/performance_mode_switch.h"
 #include "client/ui/qml_registration.h"
 
 namespace {
@@ -12,9 +14,17 @@ using Services = QmlServicesSource<TweaksQmlServices>;
 
 void register_tweaks_qml_types(TweaksQmlServicesSource source) {
   Services::set(std::move(source), [] {
-    qmlRegisterSingletonType<ZodAvevaController>(
+    static const int controllerType = qmlRegisterSingletonType<ZodAvevaController>(
         "velquor", 1, 0, "ZodAvevaController", [](QQmlEngine*, QJSEngine*) -> QObject* {
-          return new ZodAvevaController(Services::get().boost);
+          return make_boost_controller(Services::get().boost);
+        });
+    // The controller's own mode switch: it lives as long as the controller, whatever page asked.
+    qmlRegisterSingletonType<PerformanceModeSwitch>(
+        "velquor", 1, 0, "PerformanceModeSwitch", [](QQmlEngine* engine, QJSEngine*) -> QObject* {
+          auto* controller = engine->singletonInstance<ZodAvevaController*>(controllerType);
+          PerformanceModeSwitch* modeSwitch = PerformanceModeSwitch::of(controller);
+          QQmlEngine::setObjectOwnership(modeSwitch, QQmlEngine::CppOwnership);
+          return modeSwitch;
         });
     qmlRegisterSingletonType<DnsOptimizer>(
         "velquor", 1, 0, "DnsOptimizer",

@@ -1256,6 +1256,8 @@ ApplicationWindow {
         }
     }
 
+    MainSwitchEnds {}
+
     // A cleanup is told of only after it has run, well after the first frame: the listener, and
     // the cleaner it makes, wait for that frame.
     Loader {

@@ -317,6 +317,37 @@ TEST_F(MultiInternetControllerTest, AChangeThatWaitsForThePasswordHoldsNoCaller)
   EXPECT_EQ(tables.metricChanges().size(), 2u);
 }
 
+// The user calls off their own change of the order while it waits for their password: the wait
+// ends at once, nothing of the order is set, the change ends refused and says it was called off,
+// and the controller takes a new change.
+TEST_F(MultiInternetControllerTest, TheUsersCallOffEndsTheirChangeWhileItWaitsForThePassword) {
+  MultiInternetController controller(services(), nullptr, timing);
+  QSignalSpy ended(&controller, &MultiInternetController::networkInterfacesPrioritiesSet);
+  QSignalSpy calledOff(&controller, &MultiInternetController::prioritiesChangeCalledOff);
+  tables.holdChanges(QStringLiteral("An administrator's password is asked for in /dev/pts/3"));
+  const QVariantMap order{{"AA:00:00:00:00:02", 2}, {"AA:00:00:00:00:03", 1}};
+  ASSERT_TRUE(controller.setNetworkInterfacesPriorities(order));
+  ASSERT_TRUE(wait_for([&] { return !controller.prioritiesWaitingFor().isEmpty(); }));
+  controller.callOffPrioritiesWait();
+  EXPECT_EQ(controller.prioritiesWaitingFor(), QString());
+  ASSERT_TRUE(wait_for([&] { return !ended.isEmpty(); }));
+  EXPECT_FALSE(ended.at(0).at(0).toBool());
+  EXPECT_EQ(ended.at(0).at(1).toString(),
+            QStringLiteral("the wait for the helper's start was called off"));
+  ASSERT_EQ(calledOff.size(), 1);
+  EXPECT_EQ(calledOff.at(0).at(0).toString(), QString());
+  EXPECT_TRUE(tables.metricChanges().empty());
+  EXPECT_FALSE(controller.prioritiesApplying());
+  EXPECT_FALSE(controller.ipAddressRenewNeeded());
+
+  // The next change is the user's again, and one that was not called off says nothing of it.
+  tables.releaseChanges();
+  ended.clear();
+  EXPECT_EQ(prioritize(controller, order), true);
+  EXPECT_EQ(calledOff.size(), 1);
+  EXPECT_EQ(tables.metricChanges().size(), 2u);
+}
+
 // The controller goes (the program ends) while a change of the order waits for NetworkManager,
 // whose nmcli does not answer: its runs are called off, and the end does not wait for them; the
 // metrics themselves were set.

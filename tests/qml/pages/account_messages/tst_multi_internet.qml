@@ -520,7 +520,7 @@ TestCase {
                 return notice.visible && notice.title === "Password needed" && notice.description === asked;
             }, "the panel says what the change waits for");
             verify(!p.saveButton.enabled, "no second change while one waits");
-            verify(!shell.findByObjectName(p.contentItem, "cancelButton").enabled, "the panel stays for the change's end");
+            verify(shell.findByObjectName(p.contentItem, "cancelButton").enabled, "a change that waits can be called off");
             shell.savePage("multi_internet", "priority_waiting_for_password");
         } finally {
             PagesTest.releaseMetricChanges();
@@ -529,6 +529,40 @@ TestCase {
         tryVerify(function () { return confirmation.item && confirmation.item.opened; }, 10000, "applied once answered");
         shell.clickSettled(shell.findByObjectName(confirmation.item.contentItem.parent, "leftButton"),
                            function () { return !confirmation.active; }, "the dialog goes");
+    }
+
+    // Cancel while the user's own change waits for their password: the wait ends (the question
+    // with it), nothing of the order is set, the panel closes, and the window says the networks
+    // keep their order; no restart of the connections is asked for.
+    function test_08d_cancelCallsOffAChangeThatWaitsForThePassword() {
+        tc.setUp(false, true, tc.twoInterfaces);
+        tc.switchOn();
+        var p = tc.popup();
+        p.choosePriority(0, 2);
+        p.choosePriority(1, 1);
+        var asked = "An administrator's password is asked for in the desktop's authentication agent.";
+        var changesBefore = PagesTest.metricChanges().length;
+        PagesTest.holdMetricChanges(asked);
+        try {
+            var notice = shell.findByObjectName(p.contentItem, "priorityNotice");
+            shell.clickSettled(shell.findByObjectName(p.contentItem, "saveButtonMouseArea"), function () {
+                return notice.visible && notice.title === "Password needed";
+            }, "the panel says what the change waits for");
+            verify(MultiInternetController.prioritiesApplying);
+            var loader = item("interfacesPopupItem");
+            shell.clickSettled(shell.findByObjectName(p.contentItem, "cancelButton"),
+                               function () { return !loader.active; }, "Cancel closes the panel");
+            tryVerify(function () { return !MultiInternetController.prioritiesApplying; }, 10000, "the change ends");
+            compare(MultiInternetController.prioritiesWaitingFor, "", "the wait ended with the panel");
+            compare(PagesTest.metricChanges().length, changesBefore, "a metric was set after the call-off");
+            tryVerify(function () {
+                return VelquorTest.visibleTexts(shell.main).indexOf("You called off the change. Your networks keep their order.") >= 0;
+            }, 10000, "the window says how the change ended");
+            verify(!item("modalPrimaryConfirmationLoader").active, "a restart of the connections was asked for");
+            tryVerify(function () { return !shell.main.overlay; }, 5000, "the panel's cover stays");
+        } finally {
+            PagesTest.releaseMetricChanges();
+        }
     }
 
     // A refused order whose undo is refused too: the popup names what stays, and does not say

@@ -74,6 +74,13 @@ QtObject {
                                 timeout === undefined ? 10000 : timeout, "shows \"" + text + "\"");
     }
 
+    // Waits for a visible text that holds every one of `parts` (a notice's lines).
+    function waitForTextWith(parts, timeout) {
+        flow.testCase.tryVerify(function () {
+            return flow.texts().some(text => parts.every(part => text.indexOf(part) >= 0));
+        }, timeout === undefined ? 10000 : timeout, "shows a text with " + JSON.stringify(parts));
+    }
+
     function shows(text) {
         return flow.texts().indexOf(text) >= 0;
     }

@@ -7,8 +7,8 @@ import "../../support"
 
 // The System tweaks tab over the performance controller on the simulated system: each card's
 // switch changes the system and its undo puts it back; a refused write leaves switch, mode and
-// notices as they were; the mode buttons switch every tweak and undo their own run when one is
-// refused.
+// notices as they were; the mode buttons switch every tweak, and a tweak refused on the way keeps
+// its state while the others switch, the notice naming it with its reason.
 TestCase {
     id: tc
 
@@ -364,50 +364,53 @@ TestCase {
         shell.main.closeToasts();
     }
 
-    function test_08_aRefusalInTheMiddleUndoesTheRun() {
-        flow.open(0);
-        const tab = flow.find("systemTweaksTab");
-        const initial = tc.systemState();
-        shell.main.needsRestartToast = false;
-        // The power plan is the last tweak of the run.
-        BoostTestbench.refusePowerPlanActivation(true);
-        tab.showNetworkDialog("high");
+    // Opens the High Performance warning with its button and accepts it, as a user does.
+    function clickHighPerformance() {
+        flow.click(flow.find("highPerformanceButton"));
         const dialog = flow.find("dialogNetworkConfirmation");
-        tryVerify(function () { return dialog.opened; });
-        dialog.rightButtonClicked();
-        tryVerify(function () { return BoostTestbench.errorDialogs().length > 0; }, 10000);
-        tryVerify(function () { return !tab.switching; }, 20000, "the setting back did not end");
-        compare(tab.activeMode, "default");
-        compare(tc.systemState(), initial, "nothing half-applied");
-        verify(!shell.main.needsRestartToast);
+        tryVerify(function () { return dialog.opened; }, 5000, "the network warning opens");
+        flow.click(flow.find("rightButton", dialog.footer));
     }
 
-    // The run is set back through each tweak's reset and read back: a tweak whose setting back is
-    // refused stays on, and the restart it needs is still asked for.
-    function test_08b_aRefusedUndoIsKnown() {
+    // A tweak the system refuses in the middle of a switch keeps its state; those before it and
+    // after it switch and stay switched, the restart they need is asked for, and the notice names
+    // the refused one with the reason its dialog gave.
+    function test_08_aRefusedTweakKeepsTheOthersSwitched() {
         flow.open(0);
         const tab = flow.find("systemTweaksTab");
         shell.main.needsRestartToast = false;
-        BoostTestbench.refusePowerPlanActivation(true);
-        BoostTestbench.lockHiveOnError(true);
-        tab.showNetworkDialog("high");
-        const dialog = flow.find("dialogNetworkConfirmation");
-        tryVerify(function () { return dialog.opened; });
-        dialog.rightButtonClicked();
-        tryVerify(function () { return BoostTestbench.errorDialogs().length > 0; }, 10000, "the refused plan is told");
-        tryVerify(function () { return !tab.switching; }, 20000, "the setting back did not end");
-        verify(ZodAvevaController.disableCoreParking, "core parking could not be set back");
+        BoostTestbench.refuseServiceConfig("SysMain", true);
+        tc.clickHighPerformance();
+        tryVerify(function () { return BoostTestbench.errorDialogs().length > 0; }, 10000, "the refusal is told");
+        tryVerify(function () { return !tab.switching; }, 20000, "the switch did not end");
+        verify(!ZodAvevaController.disableSuperFetch, "the refused tweak keeps its state");
+        for (const key of ["disableWinPerfCounters", "maxGamesPriority", "minSystemPriority", "disableGameBar",
+                           "disableCoreParking", "disableNtfsLastAccess", "disableWindowsSearch",
+                           "enableUltimatePerfPlan"])
+            verify(ZodAvevaController[key], key + " was set back or never switched");
         compare(tab.activeMode, "custom");
-        verify(shell.main.needsRestartToast, "core parking still needs its restart");
-        // Each refusal has a dialog of its own, shown once the user has closed the one before.
+        verify(shell.main.needsRestartToast, "counters, cores and last access need a restart");
+        compare(BoostTestbench.errorDialogs().length, 1);
+        flow.waitForTextWith(["Turn off SuperFetch: Failed to switch SuperFetch state"]);
+        verify(flow.shows("High performance: not every tweak was switched on"));
+    }
+
+    // Each refused tweak of one switch is named with its own reason, and none stops the rest.
+    function test_08b_everyRefusedTweakIsNamed() {
+        flow.open(0);
+        const tab = flow.find("systemTweaksTab");
+        BoostTestbench.refuseServiceConfig("SysMain", true);
+        BoostTestbench.refusePowerPlanActivation(true);
+        tc.clickHighPerformance();
+        tryVerify(function () { return BoostTestbench.errorDialogs().length > 0; }, 10000, "the first refusal is told");
+        tryVerify(function () { return !tab.switching; }, 20000, "the switch did not end");
+        verify(ZodAvevaController.disableWindowsSearch, "the tweak between the refused ones switched");
+        flow.waitForTextWith(["Turn off SuperFetch: Failed to switch SuperFetch state",
+                              "Ultimate performance mode: Failed to optimize Power Plan"]);
+        shell.savePicture("performance_boost", "mode_switch_refusals");
+        // The controller's own dialogs come one after the other.
         tc.closeErrorDialogs();
-        const told = BoostTestbench.errorDialogs();
-        verify(told.indexOf("Cannot switch state: Failed to switch state of Core Parking") >= 0,
-               "the refused undo is told: " + JSON.stringify(told));
-        BoostTestbench.lockHiveOnError(false);
-        BoostTestbench.setHiveReadOnly(false);
-        BoostTestbench.refusePowerPlanActivation(false);
-        BoostTestbench.clearErrorDialogs();
+        compare(BoostTestbench.errorDialogs().length, 2, JSON.stringify(BoostTestbench.errorDialogs()));
     }
 
     function test_09_theNewFeatureMarkIsStored() {

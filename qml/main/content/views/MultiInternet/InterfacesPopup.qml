@@ -17,6 +17,8 @@ Popup {
     property var orderOptions: []
     // Why the system refused the last Save (its own words); empty when it did not.
     property string refusal: ""
+    // Cancel was clicked: the panel goes, and what it leaves is no longer its to tell.
+    property bool cancelled: false
     // While a change of the order waits for the user: what the system asks and where; it goes
     // with the wait, whoever started the change.
     readonly property string waitingFor: MultiInternetController.prioritiesWaitingFor
@@ -79,6 +81,15 @@ Popup {
             Snackbar.show("interfaces-network-priority-failed", Snackbar.warning, qsTr("Failed to set network priority!"),
                           qsTr("Please check your configuration and try again."));
         }
+    }
+
+    // Cancel: a change that waits for the user's password is called off (the main window tells
+    // its end, what of it the networks keep), and the panel closes.
+    function cancel() {
+        interfacesPopup.cancelled = true;
+        if (MultiInternetController.prioritiesApplying && interfacesPopup.waitingFor !== "")
+            MultiInternetController.callOffPrioritiesWait();
+        interfacesPopup.close();
     }
 
     objectName: "interfacesPopup"
@@ -230,12 +241,13 @@ Popup {
                 id: cancelButton
 
                 objectName: "cancelButton"
-                // The change under way ends in this panel: it says how.
-                enabled: !MultiInternetController.prioritiesApplying
+                // A change under way ends in this panel, which says how; one that waits for the
+                // user's password is called off here.
+                enabled: !MultiInternetController.prioritiesApplying || interfacesPopup.waitingFor !== ""
                 Layout.preferredHeight: 44
                 Layout.alignment: Qt.AlignVCenter
                 Layout.preferredWidth: cancelLabel.implicitWidth + 28
-                onClicked: interfacesPopup.close()
+                onClicked: interfacesPopup.cancel()
 
                 contentItem: Text {
                     id: cancelLabel
@@ -336,6 +348,9 @@ Popup {
         }
 
         function onNetworkInterfacesPrioritiesSet(applied, reason, left) {
+            // After a Cancel the main window tells a called-off change's end.
+            if (interfacesPopup.cancelled && !applied)
+                return;
             if (applied) {
                 Snackbar.show("interfaces-network-priority-set", Snackbar.success, qsTr("Network priority set!"),
                               qsTr("Your connections have been prioritized as selected. Multi internet is active."));

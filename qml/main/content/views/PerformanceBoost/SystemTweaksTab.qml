@@ -8,20 +8,18 @@ import velquor
 // when every one is on, "custom" otherwise) and the switch of all of them at once to Default or
 // High performance.
 //
-// The mode always follows what the controller reports. A switch of all tweaks writes them one
-// after another off the window's thread (a tweak may wait for the helper or a system service),
-// reading each back once its write has ended; at the first one the controller refused (it shows
-// its own "Cannot switch state" dialog) it sets the tweaks it changed back, last first, so that
-// nothing is left half-applied. The mode and the restart notices are worked out once the last
-// write (or setting back) has ended, from what did change; the mode buttons wait meanwhile.
+// The mode always follows what the controller reports. A switch of all tweaks is the
+// controller's (PerformanceModeSwitch): it writes them one after another off the window's thread
+// (a tweak may wait for the helper, a system service or the user's password) and goes on to its
+// end when the page is left; a tweak the system refuses keeps its state and the others switch.
+// The tab starts it and shows where it is; the mode is worked out once it has ended, and the
+// mode buttons and cards wait meanwhile.
 Item {
     id: root
 
     property string activeMode: "default"
-    // A switch of all tweaks under way; the tweak whose write it waits for, with what follows.
-    readonly property bool switching: root.switchRun !== null
-    property var switchRun: null
-    property var tweakWrite: null
+    // A switch of all tweaks under way (it may have begun on an earlier visit of the page).
+    readonly property bool switching: PerformanceModeSwitch.running
     property string actionType: "default"
     property int inputLagCheckCount: 0
     property bool newFeatureAvailable: false
@@ -320,101 +318,33 @@ Item {
             root.switchHighPerformance();
     }
 
-    // Switches the tweak `key` on or off off the window's thread and, once the write has ended,
-    // reads it back: `then(took)`. Switching off goes through the property's reset, which looks
-    // at the system first.
-    function setTweak(key, value, then) {
-        root.tweakWrite = { key: key, value: value, then: then };
-        ZodAvevaController.asyncSetProperty(key, value ? true : undefined, null);
-    }
-
-    function tweakWritten(key) {
-        const write = root.tweakWrite;
-        if (!write || write.key !== key)
-            return;
-        root.tweakWrite = null;
-        write.then(!!ZodAvevaController[key] === write.value);
-    }
-
-    // Sets every tweak of `entries` to `wanted(entry)`, in order, each once the one before has
-    // been written and read back. Then `done(changed)`, with the tweaks left changed: all of them,
-    // or, after a refusal, those whose setting back (last first) did not take.
-    function applyTweaks(entries, wanted, done) {
-        const changed = [];
-        let next = 0;
-        const undo = function (index, kept) {
-            if (index < 0) {
-                done(kept);
-                return;
-            }
-            const change = changed[index];
-            root.setTweak(change.entry.key, change.before, function (took) {
-                if (!took)
-                    kept.unshift(change);
-                undo(index - 1, kept);
-            });
-        };
-        const step = function () {
-            while (next < entries.length) {
-                const entry = entries[next++];
-                const before = !!ZodAvevaController[entry.key];
-                const value = wanted(entry);
-                if (before === value)
-                    continue;
-                root.setTweak(entry.key, value, function (took) {
-                    if (!took) {
-                        undo(changed.length - 1, []);
-                        return;
-                    }
-                    changed.push({ entry: entry, before: before });
-                    step();
-                });
-                return;
-            }
-            done(changed);
-        };
-        step();
-    }
-
-    // Runs one switch of all tweaks at a time; `ended(changed)` once its writes have ended.
-    function switchTweaks(entries, wanted, ended) {
-        if (root.switchRun)
-            return;
-        const run = { ended: ended };
-        root.switchRun = run;
-        root.applyTweaks(entries, wanted, function (changed) {
-            if (root.switchRun !== run)
-                return;
-            root.switchRun = null;
-            root.activeMode = root.computeMode();
-            ended(changed);
-        });
-    }
-
-    function permittedEntries(withQuickKeys) {
+    // The tweaks a switch of all of them goes through, in catalogue order, as the controller's
+    // mode switch takes them: what the system offers, with the keyboard tweak where `quickKeys`.
+    function switchEntries(withQuickKeys) {
         return root.cardsModel.filter(entry => root.getCheckPermission(entry.key)
-                                      && (withQuickKeys || entry.key !== "quickKeys"));
+                                      && (withQuickKeys || entry.key !== "quickKeys"))
+                .map(entry => root.switchEntry(entry));
     }
 
+    function switchEntry(entry) {
+        return {
+            key: entry.key,
+            title: entry.mainText,
+            restartComputer: entry.restartComputer === true,
+            restartGame: entry.restartGame === true
+        };
+    }
+
+    // High performance switches the keyboard tweak off last, once the others are on.
     function switchHighPerformance() {
-        const entries = root.permittedEntries(false);
+        const entries = root.switchEntries(false);
         if (ZodAvevaController.quickKeys)
-            entries.push(root.cardsModel.find(entry => entry.key === "quickKeys"));
-        root.switchTweaks(entries, entry => entry.key !== "quickKeys", function (changed) {
-            const needRestartComputer = changed.some(change => change.entry.restartComputer === true);
-            const needRestartGame = changed.some(change => change.entry.restartGame === true);
-            if (needRestartGame)
-                main.showRestartGameToast();
-            main.needsRestartToast = needRestartComputer;
-            main.recomputeRestartToast();
-        });
+            entries.push(root.switchEntry(root.cardsModel.find(entry => entry.key === "quickKeys")));
+        PerformanceModeSwitch.start("high", entries);
     }
 
     function switchDefaultPerformance() {
-        root.switchTweaks(root.permittedEntries(true), entry => false, function (changed) {
-            main.needsRestartToast = changed.some(change => change.entry.restartComputer === true);
-            main.recomputeRestartToast();
-        });
+        PerformanceModeSwitch.start("default", root.switchEntries(true));
     }
 
     function updateSettingsStatus() {
@@ -440,8 +370,15 @@ Item {
                 root.activeMode = root.computeMode();
         }
 
-        function onPropertyWritten(property) {
-            root.tweakWrite && root.tweakWritten(property);
+    }
+
+    // The switch's end: the mode follows what the tweaks are now. The restart notices and what did
+    // not switch are the main window's to tell, as the page may have been left meanwhile.
+    Connections {
+        target: PerformanceModeSwitch
+
+        function onEnded() {
+            root.activeMode = root.computeMode();
         }
     }
 
@@ -500,17 +437,46 @@ Item {
                 }
             }
 
+            // Where a switch of all tweaks is: the tweak it writes now (one may wait for the
+            // user's password). It takes no cell while no switch runs.
+            Text {
+                objectName: "modeSwitchProgress"
+
+                visible: root.switching
+                Layout.columnSpan: gridLayout.columns
+                Layout.fillWidth: true
+                text: PerformanceModeSwitch.currentTitle === ""
+                      ? qsTr("Switching tweaks…")
+                      : qsTr("Switching %1 (%2 of %3)…").arg(PerformanceModeSwitch.currentTitle)
+                        .arg(PerformanceModeSwitch.done + 1).arg(PerformanceModeSwitch.total)
+                textFormat: Text.PlainText
+                color: "#878D97"
+                font.family: "Ubuntu"
+                font.pixelSize: 14
+                elide: Text.ElideRight
+            }
+
             Repeater {
                 id: gridView
 
                 model: root.cardsModel
 
-                // A card's own switch waits for the switch of all tweaks.
                 delegate: SystemTweakCard {
                     tab: root
-                    enabled: !root.switching
                 }
             }
         }
+    }
+
+    // A card's own switch waits for the switch of all tweaks. The cards stay enabled meanwhile
+    // (a disabled switch shows off), so each shows its tweak as the switch reaches it; this cover
+    // takes their clicks, and lets the wheel scroll the page.
+    MouseArea {
+        objectName: "modeSwitchCover"
+
+        anchors.fill: mainColumn
+        visible: root.switching
+        hoverEnabled: true
+        preventStealing: true
     }
 }
