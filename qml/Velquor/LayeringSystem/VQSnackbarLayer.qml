@@ -13,14 +13,13 @@ Item {
         id: manager
 
         objectName: "manager"
-        // Styles anchor to the manager's bottom-right corner (Snackbar style base): it ends where
-        // the snackbar's place ends.
-        x: 0
-        y: 0
-        width: placement.shown ? placement.spot.x + placement.size.width + placement.margin
-                               : root.width
-        height: placement.shown ? placement.spot.y + placement.size.height + placement.margin
-                                : root.height
+        // Styles anchor to the manager's bottom and right (left where the layout is mirrored)
+        // edges, 24 inside them (Snackbar style base): the manager is the snackbar's place with
+        // that margin around it.
+        x: placement.shown ? placement.spot.x - placement.margin : 0
+        y: placement.shown ? placement.spot.y - placement.margin : 0
+        width: placement.shown ? placement.size.width + 2 * placement.margin : root.width
+        height: placement.shown ? placement.size.height + 2 * placement.margin : root.height
         active: true
         layerName: Layers.snackbar
 
@@ -51,8 +50,10 @@ Item {
         readonly property Item style: impl.placed
         readonly property bool shown: style !== null
         readonly property size size: shown ? Qt.size(style.width, style.height) : Qt.size(0, 0)
-        readonly property point home: Qt.point(root.width - margin - size.width,
-                                               root.height - margin - size.height)
+        // The bottom-right corner; the bottom-left one where the layout is mirrored (right to left).
+        readonly property point home: Qt.point(
+            root.LayoutMirroring.enabled ? margin : root.width - margin - size.width,
+            root.height - margin - size.height)
         readonly property point spot: shown ? choose(openPopups()) : home
 
         // The items of the open popups in the window's overlay, in the layer's coordinates.
@@ -65,7 +66,9 @@ Item {
             const children = overlay.children
             for (let i = 0; i < children.length; ++i) {
                 const item = children[i]
-                if (item === root || item.contentItem === undefined || item.padding === undefined)
+                // (An item on its way out of the scene reads null.)
+                if (!item || item === root || item.contentItem === undefined
+                        || item.padding === undefined)
                     continue
                 // Each read here, so that a popup that opens, closes or moves places it again.
                 const at = Qt.rect(item.x, item.y, item.width, item.height)
@@ -85,8 +88,10 @@ Item {
                         || (item.checkable !== undefined && item.pressed !== undefined)))
                 into.push(item.mapToItem(root, 0, 0, item.width, item.height))
             const children = item.children
-            for (let i = 0; i < children.length; ++i)
-                buttonsOf(children[i], into, depth + 1)
+            for (let i = 0; i < children.length; ++i) {
+                if (children[i])
+                    buttonsOf(children[i], into, depth + 1)
+            }
             return into
         }
 
@@ -104,14 +109,14 @@ Item {
         }
 
         // The candidates are the window's corners and the places beside each obstacle; of those
-        // inside the window, the one that covers least, nearest to the bottom-right corner.
+        // inside the window, the one that covers least, nearest to the home corner.
         function choose(popups) {
             if (popups.length === 0)
                 return home
             const w = size.width
             const h = size.height
             const rects = popups.map(p => p.rect)
-            const xs = [home.x, margin]
+            const xs = [root.width - margin - w, margin]
             const ys = [home.y, margin]
             function besides(list) {
                 for (const r of list) {
