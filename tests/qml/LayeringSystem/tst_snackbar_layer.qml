@@ -281,6 +281,40 @@ Item {
             compare(entry.state, LayerEntry.State.Visible)
         }
 
+        // A success or a step under way leaves when its countdown ends; a notice that carries a
+        // reason has no countdown and stays until it is closed. The countdown is run to its end
+        // here rather than waited for.
+        function test_a_success_leaves_in_its_time_and_a_reason_stays_data() {
+            return [
+                { tag: "success", type: Snackbar.success, leaves: true },
+                { tag: "under way", type: Snackbar.info, leaves: true },
+                { tag: "a reason", type: Snackbar.warning, leaves: false },
+            ]
+        }
+
+        function test_a_success_leaves_in_its_time_and_a_reason_stays(data) {
+            const name = uniqueName(data.tag.replace(/ /g, "-"))
+            Snackbar.show(name, data.type, "Title", "Support text")
+            tryVerify(() => styleOf(name) !== null)
+            const style = styleOf(name)
+            const entry = style.entry
+            const closedSpy = spy(entry, "closed")
+            const anim = findAnim(style)
+            compare(anim.running, data.leaves, "a countdown runs")
+            anim.complete()
+            if (data.leaves) {
+                verify(style.closing, "its time ended: it leaves")
+                tryCompare(closedSpy, "count", 1, 5000)
+            } else {
+                wait(0)
+                verify(!style.closing, "no time ends a reason")
+                compare(styleOf(name), style)
+                compare(entry.state, LayerEntry.State.Visible)
+                mouseClick(closeSlotOf(style))
+                tryCompare(closedSpy, "count", 1, 5000)
+            }
+        }
+
         function test_style_that_does_not_load_discards_the_entry() {
             const shown = pageEntry({ name: uniqueName("before") })
             const broken = pageEntry({ name: uniqueName("broken"), styleSource: "NoSuchStyle.qml" })
