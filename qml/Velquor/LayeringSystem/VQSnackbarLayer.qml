@@ -5,7 +5,7 @@ import Velquor.LayeringSystem
 // The one visual container of the "snackbar" layer: at most one snackbar is current, a new one
 // replaces it at once, and nothing is queued. A snackbar sits in the bottom-right corner unless
 // an open popup (a panel, a dialog) lies there: then it moves to the nearest place clear of every
-// open popup, and where none is clear, to the one that covers none of their buttons.
+// open popup, and where none is clear, to the one that covers least of their buttons.
 Item {
     id: root
 

@@ -356,6 +356,11 @@ TestCase {
             { name: "left-routes-not-applied", show: function () {
                 shell.pagesLoader.leftRoutesApply = { gameName: "Demo Arena" };
                 shell.pagesLoader.finishLeftRoutesApply(false, reason); } },
+            { name: "shortcut-applied", page: ["views/GeneralSettings/GeneralSettings", "GeneralSettings"],
+              show: function () {
+                  shell.pagesLoader.item.shortcutAnswerPending = true;
+                  GeneralSettingsController.hotkeyToStopApplied(true, reason); },
+              says: function (text) { return text.indexOf(reason) > 0; } },
             { name: "routing-resumed", show: function () { AppController.routingResumed(reason); } }
         ];
         var languages = LocationHelper.getLanguages().map(function (language) { return language.acronym; });
@@ -374,7 +379,7 @@ TestCase {
                     var style = tc.noticeOnScreen(notice.name);
                     var title = shell.findByObjectName(style, "title");
                     var support = shell.findByObjectName(style, "supportTextItem");
-                    compare(support.text, reason);
+                    verify(notice.says ? notice.says(support.text) : support.text === reason, what + support.text);
                     tryVerify(function () {
                         return title.height >= title.contentHeight - 0.5 && support.height >= support.contentHeight - 0.5
                                && style.height > title.height + support.height;
