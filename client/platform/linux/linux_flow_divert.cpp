@@ -433,6 +433,7 @@ void LinuxFlowDivert::helper_lost() {
   // Only the starts from here on are this loss's to report.
   resume_failures_seen_ = link_->failed_starts();
   resume_waiting_.clear();
+  resume_refusal_told_.clear();
   rules_refusal_told_.clear();
   resume_unsteered_ = false;
   if (!handler) return;
@@ -457,7 +458,11 @@ void LinuxFlowDivert::try_resume() {
   // What the system asks for the new helper's start, each time that changes.
   if (std::string asked = link_->start_waiting(); asked != resume_waiting_) {
     resume_waiting_ = std::move(asked);
-    if (handler && !resume_waiting_.empty()) handler->driver_waiting(resume_waiting_);
+    if (handler && !resume_waiting_.empty()) {
+      handler->driver_waiting(resume_waiting_);
+      // The window now says what the start waits for: its refusal is to be said again.
+      resume_refusal_told_.clear();
+    }
   }
   // A new helper's start waits for the password on the link's thread, never on this one, which
   // release() waits for, nor under this object's lock: a later look finds the helper it started.
@@ -477,9 +482,12 @@ void LinuxFlowDivert::try_resume() {
       if (log_exists() && why != last_resume_failure_) {
         log_warning("[FlowDivert] No new helper yet: " + why);
       }
-      // Each start that was refused or failed is told once, with its reason and the next try.
-      if (const std::uint64_t failed = link_->failed_starts(); failed != resume_failures_seen_) {
-        resume_failures_seen_ = failed;
+      // A start that was refused or failed is told with its reason and the next try, once for
+      // each reason: the retry goes on, and one that fails as the last did says nothing new
+      // (the window's state is that refusal's already).
+      const std::uint64_t failed = link_->failed_starts();
+      if (failed != resume_failures_seen_ && why != resume_refusal_told_) {
+        resume_refusal_told_ = why;
         const auto retry =
             std::chrono::duration_cast<std::chrono::seconds>(link_->options().start_retry);
         refused = QCoreApplication::translate("LinuxFlowDivert",
@@ -489,11 +497,13 @@ void LinuxFlowDivert::try_resume() {
                       .arg(std::max<std::int64_t>(retry.count(), 1))
                       .toStdString();
       }
+      resume_failures_seen_ = failed;
       last_resume_failure_ = std::move(why);
       if (refused.empty()) return;
     } else {
       lost_ = false;
       last_resume_failure_.clear();
+      resume_refusal_told_.clear();
       // Group numbers are given anew with the rules.
       group_names_.clear();
       rules = rules_;

@@ -247,6 +247,8 @@ class LinuxFlowDivert : public FlowDivert {
   // question of a new helper's start last told of.
   std::uint64_t resume_failures_seen_ = 0;
   std::string resume_waiting_;
+  // The reason of the refused start of a new helper last told of (the divert's thread's).
+  std::string resume_refusal_told_;
   // A new helper took over but refused some selected games, still running.
   std::atomic<bool> resume_unsteered_{false};
   // The new helper's refusal of the rules last told of (the divert's thread's).

@@ -11,17 +11,15 @@ Item {
     readonly property int info: 1
     readonly property int warning: 2
 
-    // `whole`: the support text carries a reason, shown whole until closed.
-    function show(name, type, title, supportText, whole) {
-        const keep = whole === true
+    // How long it stays follows from its type (VQSnackbarEntry.carriesReason), not from the caller.
+    function show(name, type, title, supportText) {
         let entry = impl.entries[name]
         if (impl.entryReusable(entry)) {
             entry.title = title
             entry.supportText = supportText
             entry.type = type
-            entry.whole = keep
         } else {
-            entry = impl.createEntry(name, title, supportText, type, keep)
+            entry = impl.createEntry(name, title, supportText, type)
             if (!entry) {
                 console.error("[Snackbar] failed to create entry", name)
                 return
@@ -46,13 +44,12 @@ Item {
         readonly property Component entryComponent: Qt.createComponent(
             Qt.resolvedUrl("VQSnackbarEntry.qml"), Component.PreparedImmediately)
 
-        function createEntry(name, title, supportText, type, whole) {
+        function createEntry(name, title, supportText, type) {
             const entry = entryComponent.createObject(root, {
                 name: name,
                 title: title,
                 supportText: supportText,
-                type: type,
-                whole: whole
+                type: type
             })
             if (!entry)
                 return null

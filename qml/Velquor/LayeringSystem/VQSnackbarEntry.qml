@@ -12,12 +12,13 @@ LayerEntry {
         Warning = 2
     }
 
-    // A text that carries a reason (a refusal, what the system lacks): its title and support text
-    // are shown whole, and it stays until it is closed.
-    property bool whole: false
+    // A warning carries a reason (a refusal, what the system lacks, what was lost): it stays until
+    // it is closed. Every other snackbar (a success, a step under way) leaves in its time. Every
+    // snackbar shows its texts whole (the style), whoever shows it.
+    readonly property bool carriesReason: type === VQSnackbarEntry.Type.Warning
     // Milliseconds; 0 or less: the snackbar never closes by itself.
     property int autoHideTimeout: {
-        if (whole || !progressBarVisible)
+        if (carriesReason || !progressBarVisible)
             return timeouts.none
         if (ctaText !== "")
             return timeouts.cta
@@ -26,8 +27,6 @@ LayerEntry {
             return timeouts.success
         case VQSnackbarEntry.Type.Info:
             return timeouts.info
-        case VQSnackbarEntry.Type.Warning:
-            return timeouts.warning
         default:
             return timeouts.none
         }
@@ -67,6 +66,5 @@ LayerEntry {
         readonly property int info: 4000
         readonly property int none: -1
         readonly property int success: 4000
-        readonly property int warning: 6000
     }
 }

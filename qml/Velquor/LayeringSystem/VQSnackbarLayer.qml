@@ -1,8 +1,11 @@
 import QtQuick
+import QtQuick.Controls
 import Velquor.LayeringSystem
 
 // The one visual container of the "snackbar" layer: at most one snackbar is current, a new one
-// replaces it at once, and nothing is queued.
+// replaces it at once, and nothing is queued. A snackbar sits in the bottom-right corner unless
+// an open popup (a panel, a dialog) lies there: then it moves to the nearest place clear of every
+// open popup, and where none is clear, to the one that covers least of their buttons.
 Item {
     id: root
 
@@ -10,7 +13,13 @@ Item {
         id: manager
 
         objectName: "manager"
-        anchors.fill: parent
+        // Styles anchor to the manager's bottom and right (left where the layout is mirrored)
+        // edges, 24 inside them (Snackbar style base): the manager is the snackbar's place with
+        // that margin around it.
+        x: placement.shown ? placement.spot.x - placement.margin : 0
+        y: placement.shown ? placement.spot.y - placement.margin : 0
+        width: placement.shown ? placement.size.width + 2 * placement.margin : root.width
+        height: placement.shown ? placement.size.height + 2 * placement.margin : root.height
         active: true
         layerName: Layers.snackbar
 
@@ -33,8 +42,134 @@ Item {
         ActiveItem {}
     }
 
+    // Where the snackbar on screen goes: its top-left corner in the layer.
+    QtObject {
+        id: placement
+
+        readonly property int margin: 24
+        readonly property Item style: impl.placed
+        readonly property bool shown: style !== null
+        readonly property size size: shown ? Qt.size(style.width, style.height) : Qt.size(0, 0)
+        // The bottom-right corner; the bottom-left one where the layout is mirrored (right to left).
+        readonly property point home: Qt.point(
+            root.LayoutMirroring.enabled ? margin : root.width - margin - size.width,
+            root.height - margin - size.height)
+        readonly property point spot: shown ? choose(openPopups()) : home
+
+        // The items of the open popups in the window's overlay, in the layer's coordinates.
+        // A popup's item is a control there; the dimmers and anything else are plain items.
+        function openPopups() {
+            const overlay = root.Overlay.overlay
+            if (!overlay)
+                return []
+            const found = []
+            const children = overlay.children
+            for (let i = 0; i < children.length; ++i) {
+                const item = children[i]
+                // (An item on its way out of the scene reads null.)
+                if (!item || item === root || item.contentItem === undefined
+                        || item.padding === undefined)
+                    continue
+                // Each read here, so that a popup that opens, closes or moves places it again.
+                const at = Qt.rect(item.x, item.y, item.width, item.height)
+                if (!item.visible || item.opacity <= 0 || at.width <= 0 || at.height <= 0)
+                    continue
+                found.push({ item: item, rect: item.mapToItem(root, 0, 0, at.width, at.height) })
+            }
+            return found
+        }
+
+        // What in a popup takes a click: its buttons and mouse areas, in the layer's coordinates.
+        function buttonsOf(item, into, depth) {
+            if (!item.visible || depth > 40)
+                return into
+            if (item.width > 0 && item.height > 0
+                    && (item.acceptedButtons !== undefined
+                        || (item.checkable !== undefined && item.pressed !== undefined)))
+                into.push(item.mapToItem(root, 0, 0, item.width, item.height))
+            const children = item.children
+            for (let i = 0; i < children.length; ++i) {
+                if (children[i])
+                    buttonsOf(children[i], into, depth + 1)
+            }
+            return into
+        }
+
+        function overlap(a, b) {
+            const w = Math.min(a.x + a.width, b.x + b.width) - Math.max(a.x, b.x)
+            const h = Math.min(a.y + a.height, b.y + b.height) - Math.max(a.y, b.y)
+            return w > 0 && h > 0 ? w * h : 0
+        }
+
+        function covered(card, rects) {
+            let sum = 0
+            for (const r of rects)
+                sum += overlap(card, r)
+            return sum
+        }
+
+        // The candidates are the window's corners and the places beside each obstacle; of those
+        // inside the window, the one that covers least, nearest to the home corner.
+        function choose(popups) {
+            if (popups.length === 0)
+                return home
+            const w = size.width
+            const h = size.height
+            const rects = popups.map(p => p.rect)
+            const xs = [root.width - margin - w, margin]
+            const ys = [home.y, margin]
+            function besides(list) {
+                for (const r of list) {
+                    xs.push(r.x - margin - w, r.x + r.width + margin)
+                    ys.push(r.y - margin - h, r.y + r.height + margin)
+                }
+            }
+            besides(rects)
+            let buttons = null
+            let best = null
+            for (let pass = 0; pass < 2 && !(best && best.covered === 0); ++pass) {
+                if (pass === 1) {
+                    // No place clear of the popups: keep clear of what takes their clicks.
+                    buttons = []
+                    for (const p of popups)
+                        buttonsOf(p.item, buttons, 0)
+                    besides(buttons)
+                }
+                best = null
+                for (const x of xs) {
+                    for (const y of ys) {
+                        if (x < 0 || y < 0 || x + w > root.width || y + h > root.height)
+                            continue
+                        const card = Qt.rect(x, y, w, h)
+                        const score = {
+                            x: x,
+                            y: y,
+                            buttons: buttons ? covered(card, buttons) : 0,
+                            covered: covered(card, rects),
+                            distance: (home.x - x) * (home.x - x) + (home.y - y) * (home.y - y)
+                        }
+                        if (!best || better(score, best))
+                            best = score
+                    }
+                }
+            }
+            return best ? Qt.point(best.x, best.y) : home
+        }
+
+        function better(a, b) {
+            if (a.buttons !== b.buttons)
+                return a.buttons < b.buttons
+            if (a.covered !== b.covered)
+                return a.covered < b.covered
+            return a.distance < b.distance
+        }
+    }
+
     QtObject {
         id: impl
+
+        // The newest style alive: the one the layer places (also while it slides out).
+        property Item placed: null
 
         property var activeItems: ({})
         property QtObject current: null
@@ -112,6 +247,7 @@ Item {
                 return
             }
 
+            impl.placed = style
             const record = activeItemComponent.createObject(root, {
                 name: entry.name,
                 registeredId: entry.registeredId,

@@ -37,7 +37,7 @@ VQSnackbarStyleBase {
         if (!entry)
             return
         for (const name of ["name", "title", "supportText", "ctaText", "type", "iconVisible",
-                            "closeButtonVisible", "progressBarVisible", "autoHideTimeout", "whole"])
+                            "closeButtonVisible", "progressBarVisible", "autoHideTimeout"])
             getEntryProperty(name)
     }
 
@@ -106,9 +106,10 @@ VQSnackbarStyleBase {
                     font.family: "Ubuntu"
                     font.pixelSize: 14
                     font.weight: 500
-                    maximumLineCount: root.getEntryProperty("whole") === true ? 1000 : 1
-                    wrapMode: root.getEntryProperty("whole") === true ? Text.WordWrap : Text.NoWrap
-                    elide: Text.ElideRight
+                    // Whole, on as many lines as it takes: a reason cut short is no reason.
+                    // A word longer than the line (a path, a language without spaces) breaks
+                    // where it must.
+                    wrapMode: Text.Wrap
                     verticalAlignment: Text.AlignVCenter
                     text: root.getEntryProperty("title") ?? ""
                 }
@@ -122,9 +123,7 @@ VQSnackbarStyleBase {
                     font.family: "Ubuntu"
                     font.pixelSize: 12
                     font.weight: 500
-                    wrapMode: Text.WordWrap
-                    maximumLineCount: root.getEntryProperty("whole") === true ? 1000 : 2
-                    elide: Text.ElideRight
+                    wrapMode: Text.Wrap
                     verticalAlignment: Text.AlignVCenter
                     text: root.getEntryProperty("supportText") ?? ""
                 }

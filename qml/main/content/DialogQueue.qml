@@ -188,7 +188,7 @@ Connections {
     }
 
     function onDisplayNotification(titleString, contentString, severity) {
-        main.showTrayMessage(titleString, contentString);
+        main.showTrayMessage(titleString, contentString, severity);
     }
 
     function onDisplayCsat(connectionId, appName, appIcon, appId, deferWhenBackgrounded) {

@@ -142,20 +142,53 @@ ApplicationWindow {
 
     // A balloon message of the tray icon; without a tray, a desktop notification, and without a
     // notification service either, a snackbar of the window (onNotificationNotShown).
-    function showTrayMessage(title, message) {
+    function showTrayMessage(title, message, severity) {
         var icon = main.ensureTray();
-        if (icon && main.trayAvailable)
+        if (icon && main.trayAvailable) {
             icon.showMessage(title, message);
-        else
-            AppController.showNotification(title, message);
+            return;
+        }
+        notificationSeverities.remember(title, message, severity);
+        AppController.showNotification(title, message);
+    }
+
+    // The severity the core gave each of the last desktop notifications, by their texts: what no
+    // notification service shows comes back with only its texts. A few are kept, as a shown one
+    // is never answered.
+    QtObject {
+        id: notificationSeverities
+
+        property var recent: []
+
+        function remember(title, message, severity) {
+            if (severity === undefined || severity === "")
+                return;
+            notificationSeverities.recent = notificationSeverities.recent.slice(-15).concat(
+                [{ title: title, message: message, severity: severity }]);
+        }
+
+        function take(title, message) {
+            const list = notificationSeverities.recent;
+            for (let i = list.length - 1; i >= 0; --i) {
+                if (list[i].title === title && list[i].message === message) {
+                    notificationSeverities.recent = list.slice(0, i).concat(list.slice(i + 1));
+                    return list[i].severity;
+                }
+            }
+            return "";
+        }
     }
 
     Connections {
         target: AppController
 
-        // What no notification service showed reaches the window, whole, until it is closed.
+        // What no notification service showed reaches the window: a warning (a reason) stays
+        // until it is closed, anything else leaves in its time.
         function onNotificationNotShown(title, message) {
-            Snackbar.show("notification-not-shown", Snackbar.info, title, message, true);
+            const severity = notificationSeverities.take(title, message);
+            Snackbar.show("notification-not-shown",
+                          severity === "warning" || severity === "error" ? Snackbar.warning : Snackbar.info,
+                          title, message);
         }
     }
 
@@ -511,8 +544,6 @@ ApplicationWindow {
         name: "mi-interface-disconnected"
         type: VQSnackbarEntry.Type.Warning
         ctaText: qsTr("Open Multi internet")
-        closeButtonVisible: false
-        progressBarVisible: false
 
         function ctaClickHandler() {
             pagesLoader.navigate("views/MultiInternet/MultiInternet", "MultiInternet");
@@ -1237,10 +1268,15 @@ ApplicationWindow {
             source: "shell/MainToastAutoHide.qml"
         }
 
+        // Beside the popups' layer and above it, not in it: a modal popup takes every click on
+        // that layer outside itself, a snackbar's X too. The snackbar layer keeps the snackbar
+        // clear of the open popups instead; clipped as the popups' layer is (see its Binding).
         VQSnackbarLayer {
-            parent: Overlay.overlay
+            objectName: "snackbarLayer"
+            parent: Overlay.overlay ? Overlay.overlay.parent : mainContentBackground
             anchors.fill: parent
-            z: 1
+            z: Overlay.overlay ? Overlay.overlay.z + 1 : 0
+            clip: true
         }
 
         Loader {

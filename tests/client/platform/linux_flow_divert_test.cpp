@@ -847,6 +847,82 @@ TEST_F(LinuxFlowDivertTest, ANewHelpersPasswordQuestionHoldsNeitherTheDivertNorI
   std::filesystem::remove_all(work);
 }
 
+// Records what the divert tells the window of a new helper's start.
+class ResumeRecorder : public ScriptedHandler {
+ public:
+  void driver_resume_refused(const std::string& why) override {
+    std::lock_guard lock(mutex);
+    refusals.push_back(why);
+  }
+  std::vector<std::string> told() {
+    std::lock_guard lock(mutex);
+    return refusals;
+  }
+  std::vector<std::string> refusals;
+};
+
+// While no new helper can be started, every start is tried again after its interval, and the
+// window is told of a refused start once for each reason: a start refused as the last was adds
+// nothing; one refused for another reason is told, and so is the first reason when it comes back.
+TEST_F(LinuxFlowDivertTest, ARefusedStartOfANewHelperIsToldOnceForEachReason) {
+  const std::filesystem::path work =
+      std::filesystem::temp_directory_path() / ("vq-refused-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(work);
+  const std::filesystem::path reason = work / "reason";
+  const std::filesystem::path starts = work / "starts";
+  const std::filesystem::path pkexec = work / "pkexec";
+  // It counts its starts and refuses each at once, dismissed or with no agent to ask.
+  std::ofstream(pkexec)
+      << "#!/bin/sh\necho start >>'" << starts.string() << "'\n"
+      << "if [ \"$(cat '" << reason.string() << "')\" = agent ]; then\n"
+      << "  echo 'Error creating textual authentication agent' >&2; exit 127\nfi\n"
+      << "echo 'Error executing command as another user: Request dismissed' >&2\n"
+      << "exit 126\n";
+  ::chmod(pkexec.c_str(), 0755);
+  const auto say = [&](const char* why) { std::ofstream(reason) << why; };
+  say("dismissed");
+  HelperLink::Options options;
+  options.socket_path = helper->socket_path();
+  options.helper_program = velquor_test::helper_program();
+  options.pkexec_program = pkexec.string();
+  // Longer than the divert's half-second look, which sees each failed start held back.
+  options.start_retry = std::chrono::milliseconds(700);
+  auto starting_link = std::make_shared<HelperLink>(options);
+  auto starting = std::make_shared<LinuxFlowDivert>(starting_link);
+  starting->set_process_filter([](std::uint32_t, const std::string&) { return false; });
+  ResumeRecorder recorder;
+  FlowStatus status = FlowStatus::fail;
+  spaces.host->run([&] { status = starting->init(recorder); });
+  ASSERT_EQ(status, FlowStatus::success) << starting->failure_text();
+
+  helper->kill_hard();
+  // A start counts as failed once the divert has looked at it: the next one comes after.
+  const auto failed_starts_seen = [&](std::uint64_t n) {
+    return eventually([&] { return starting_link->failed_starts() >= n + 1; }, 30000);
+  };
+  ASSERT_TRUE(failed_starts_seen(3)) << starting_link->failed_starts();
+  std::vector<std::string> told = recorder.told();
+  ASSERT_EQ(told.size(), 1u) << "three starts refused alike are told once";
+  EXPECT_NE(told[0].find("The authorisation for the helper was refused"), std::string::npos)
+      << told[0];
+
+  say("agent");
+  ASSERT_TRUE(failed_starts_seen(starting_link->failed_starts() + 2));
+  told = recorder.told();
+  ASSERT_EQ(told.size(), 2u) << "another reason is told, once";
+  EXPECT_NE(told[1].find("No polkit authentication agent"), std::string::npos) << told[1];
+
+  say("dismissed");
+  ASSERT_TRUE(failed_starts_seen(starting_link->failed_starts() + 2));
+  told = recorder.told();
+  ASSERT_EQ(told.size(), 3u) << "the first reason, back, is told again";
+  EXPECT_EQ(told[2], told[0]);
+
+  spaces.host->run([&] { starting->release(); });
+  starting.reset();
+  std::filesystem::remove_all(work);
+}
+
 TEST_F(LinuxFlowDivertTest, AProgramOfAnotherNetworkNamespaceIsToldWhyTheHelperTurnsItAway) {
   // The test's own thread is of another namespace than the helper's.
   EXPECT_EQ(divert->init(handler), FlowStatus::fail);

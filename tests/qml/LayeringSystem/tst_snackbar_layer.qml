@@ -90,8 +90,8 @@ Item {
         function initTestCase() {
             tryVerify(() => manager() !== null)
             compare(manager().parent, shell.snackbarLayer)
-            compare(shell.snackbarLayer.parent, window.Overlay.overlay)
-            compare(shell.snackbarLayer.z, 1)
+            compare(shell.snackbarLayer.parent, window.Overlay.overlay.parent)
+            verify(shell.snackbarLayer.z > window.Overlay.overlay.z)
         }
 
         function init() {
@@ -135,12 +135,12 @@ Item {
             const anim = testCase.findAnim(style)
             anim.pause()
             anim.value = 1000
-            Snackbar.show(name, Snackbar.warning, "Second", "two")
+            Snackbar.show(name, Snackbar.info, "Second", "two")
             compare(styles().length, 1)
             compare(styleOf(name), style)
             compare(entry.title, "Second")
             compare(entry.supportText, "two")
-            compare(entry.autoHideTimeout, 6000)
+            compare(entry.autoHideTimeout, 4000)
             compare(style.getEntryProperty("title"), "Second")
             verify(anim.running)
             verify(anim.value < 1000)
@@ -281,6 +281,40 @@ Item {
             compare(entry.state, LayerEntry.State.Visible)
         }
 
+        // A success or a step under way leaves when its countdown ends; a notice that carries a
+        // reason has no countdown and stays until it is closed. The countdown is run to its end
+        // here rather than waited for.
+        function test_a_success_leaves_in_its_time_and_a_reason_stays_data() {
+            return [
+                { tag: "success", type: Snackbar.success, leaves: true },
+                { tag: "under way", type: Snackbar.info, leaves: true },
+                { tag: "a reason", type: Snackbar.warning, leaves: false },
+            ]
+        }
+
+        function test_a_success_leaves_in_its_time_and_a_reason_stays(data) {
+            const name = uniqueName(data.tag.replace(/ /g, "-"))
+            Snackbar.show(name, data.type, "Title", "Support text")
+            tryVerify(() => styleOf(name) !== null)
+            const style = styleOf(name)
+            const entry = style.entry
+            const closedSpy = spy(entry, "closed")
+            const anim = findAnim(style)
+            compare(anim.running, data.leaves, "a countdown runs")
+            anim.complete()
+            if (data.leaves) {
+                verify(style.closing, "its time ended: it leaves")
+                tryCompare(closedSpy, "count", 1, 5000)
+            } else {
+                wait(0)
+                verify(!style.closing, "no time ends a reason")
+                compare(styleOf(name), style)
+                compare(entry.state, LayerEntry.State.Visible)
+                mouseClick(closeSlotOf(style))
+                tryCompare(closedSpy, "count", 1, 5000)
+            }
+        }
+
         function test_style_that_does_not_load_discards_the_entry() {
             const shown = pageEntry({ name: uniqueName("before") })
             const broken = pageEntry({ name: uniqueName("broken"), styleSource: "NoSuchStyle.qml" })
@@ -327,6 +361,145 @@ Item {
             compare(styles().length, 1)
             tryVerify(() => styles().length === 0, 5000)
             compare(LogCapture.count("[Snackbar] exitFinished: " + name), 1)
+        }
+
+        // Popups as the pages open them: a modal panel along the right edge with its Save in
+        // the bottom-right corner, and a modal dialog filling the window whose buttons lie in
+        // that corner too.
+        Component {
+            id: panelComponent
+
+            Popup {
+                property alias saveArea: saveArea
+                property int saves: 0
+
+                parent: window
+                modal: true
+                closePolicy: Popup.NoAutoClose
+                x: window.width - width
+                y: 0
+                width: 420
+                height: window.height
+                padding: 0
+                enter: null
+                exit: null
+
+                MouseArea {
+                    id: saveArea
+
+                    objectName: "saveArea"
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.margins: 20
+                    width: 160
+                    height: 48
+                    onClicked: saves += 1
+                }
+            }
+        }
+
+        Component {
+            id: fullDialogComponent
+
+            Popup {
+                property alias okArea: okArea
+
+                parent: window
+                modal: true
+                closePolicy: Popup.NoAutoClose
+                x: 0
+                y: 0
+                width: window.width
+                height: window.height
+                padding: 0
+                enter: null
+                exit: null
+
+                Button {
+                    id: okArea
+
+                    objectName: "okArea"
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.margins: 16
+                    width: 200
+                    height: 48
+                    text: "OK"
+                }
+            }
+        }
+
+        function sceneRect(item) {
+            return item.mapToItem(window, 0, 0, item.width, item.height)
+        }
+
+        function overlaps(a, b) {
+            return a.x < b.x + b.width && b.x < a.x + a.width
+                   && a.y < b.y + b.height && b.y < a.y + a.height
+        }
+
+        function closeSlotOf(style) {
+            return testCase.findByName(style, "closeMouseArea")
+        }
+
+        function findByName(item, name) {
+            if (item.objectName === name)
+                return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = findByName(item.children[i], name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function showWarning(name) {
+            Snackbar.show(name, Snackbar.warning, "Network priority not set",
+                          "Changing the order of the network interfaces needs administrator rights.")
+            tryVerify(() => styleOf(name) !== null)
+            const style = styleOf(name)
+            tryVerify(() => LogCapture.count("[Snackbar] enterFinished: " + name) === 1, 5000)
+            return style
+        }
+
+        // A notice shown over an open panel moves clear of it, its X takes a click while the
+        // modal panel is open, and the panel's button under the notice's usual place takes its own.
+        function test_a_notice_lies_clear_of_an_open_panel_and_closes_with_its_x() {
+            const panel = createTemporaryObject(panelComponent, testCase)
+            panel.open()
+            tryCompare(panel, "opened", true)
+            const name = uniqueName("over-panel")
+            const style = showWarning(name)
+            tryVerify(() => !overlaps(sceneRect(style), sceneRect(panel.contentItem)), 2000,
+                      "the notice lies clear of the panel")
+            const card = sceneRect(style)
+            compare(card.x + card.width, panel.x - 24, "beside the panel")
+            compare(card.y + card.height, window.height - 24, "at the bottom")
+            mouseClick(panel.saveArea)
+            compare(panel.saves, 1, "the panel's button takes its click")
+            mouseClick(closeSlotOf(style))
+            verify(style.closing, "the X closes the notice while the modal panel is open")
+            panel.close()
+        }
+
+        // With no place clear of an open dialog, the notice covers none of its buttons; once the
+        // dialog closes the notice goes back to its corner.
+        function test_a_notice_covers_no_button_of_a_dialog_filling_the_window() {
+            const dialog = createTemporaryObject(fullDialogComponent, testCase)
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            const name = uniqueName("over-dialog")
+            const style = showWarning(name)
+            tryVerify(() => !overlaps(sceneRect(style), sceneRect(dialog.okArea)), 2000,
+                      "the notice covers no button")
+            dialog.close()
+            tryVerify(() => {
+                const card = sceneRect(style)
+                return card.x + card.width === window.width - 24
+                       && card.y + card.height === window.height - 24
+            }, 2000, "back in the bottom-right corner")
+            mouseClick(closeSlotOf(style))
+            verify(style.closing)
         }
 
         function test_null_entry_is_refused() {

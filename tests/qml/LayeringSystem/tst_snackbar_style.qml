@@ -151,9 +151,11 @@ Item {
             return [
                 { tag: "success", type: 0, cta: "", bar: true, timeout: 4000 },
                 { tag: "info", type: 1, cta: "", bar: true, timeout: 4000 },
-                { tag: "warning", type: 2, cta: "", bar: true, timeout: 6000 },
+                // A warning carries a reason: it stays until it is closed, with an action too.
+                { tag: "warning", type: 2, cta: "", bar: true, timeout: -1 },
                 { tag: "unknown type", type: 7, cta: "", bar: true, timeout: -1 },
-                { tag: "action", type: 2, cta: "Undo", bar: true, timeout: 8000 },
+                { tag: "action", type: 0, cta: "Undo", bar: true, timeout: 8000 },
+                { tag: "warning with an action", type: 2, cta: "Undo", bar: true, timeout: -1 },
                 { tag: "action, unknown type", type: 9, cta: "Undo", bar: true, timeout: 8000 },
                 { tag: "no bar", type: 2, cta: "Undo", bar: false, timeout: -1 },
             ]
@@ -169,8 +171,12 @@ Item {
             const entry = makeEntry({ type: VQSnackbarEntry.Type.Info })
             compare(entry.autoHideTimeout, 4000)
             entry.type = VQSnackbarEntry.Type.Warning
-            compare(entry.autoHideTimeout, 6000)
+            compare(entry.autoHideTimeout, -1)
+            verify(entry.carriesReason)
             entry.ctaText = "Retry"
+            compare(entry.autoHideTimeout, -1)
+            entry.type = VQSnackbarEntry.Type.Info
+            verify(!entry.carriesReason)
             compare(entry.autoHideTimeout, 8000)
             entry.progressBarVisible = false
             compare(entry.autoHideTimeout, -1)
@@ -234,12 +240,16 @@ Item {
             const slot = find(style, "progressSlot")
             const bar = find(style, "progressBar")
             compare(bar.width, slot.width / 2)
+            entry.ctaText = "Details"
+            // Same countdown value, measured against the new time-out of 8000 ms.
+            compare(style._timeout, 8000)
+            compare(bar.width, 2000 / 8000 * slot.width)
+            // A warning stays until closed: no countdown, no bar.
             entry.type = VQSnackbarEntry.Type.Warning
             verify(String(find(style, "icon").source).endsWith("circle-exclamation.svg"))
             verify(Qt.colorEqual(find(style, "progressBarFill").color, "#EB8322"))
-            // Same countdown value, measured against the new time-out of 6000 ms.
-            compare(style._timeout, 6000)
-            compare(bar.width, 2000 / 6000 * slot.width)
+            compare(style._timeout, -1)
+            compare(slot.visible, false)
         }
 
         function test_unknown_type() {
@@ -389,20 +399,39 @@ Item {
             compare(requested.signalArguments[1][0], {})
         }
 
-        function test_long_texts_are_elided() {
+        // Every snackbar shows its texts whole, on as many lines as they take, a word longer
+        // than the line (a path) too; the card grows with them.
+        function test_long_texts_show_whole_data() {
             const text = "A very long snackbar text that cannot fit into one line of this card, "
-            const style = makeStyle(makeEntry({ title: text + text,
-                                                supportText: text + text + text + text }))
+            return [
+                { tag: "success", type: VQSnackbarEntry.Type.Success, title: text + text,
+                  support: text + text + text + text },
+                { tag: "warning", type: VQSnackbarEntry.Type.Warning, title: text,
+                  support: "/home/user/.local/share/velquor/" + "a-folder-without-spaces".repeat(8) },
+            ]
+        }
+
+        function test_long_texts_show_whole(data) {
+            const style = makeStyle(makeEntry({ type: data.type, title: data.title,
+                                                supportText: data.support }))
             const title = find(style, "title")
             const support = find(style, "supportTextItem")
-            compare(title.lineCount, 1)
-            verify(title.truncated)
-            compare(support.lineCount, 2)
-            verify(support.truncated)
+            verify(title.lineCount > 1)
+            verify(!title.truncated)
+            verify(support.lineCount > 2)
+            verify(!support.truncated)
+            verify(support.contentWidth <= support.width + 0.5, "no line runs past the card")
+            // Once laid out, the card holds both texts, each at its whole height.
+            tryVerify(() => title.height >= title.contentHeight && support.height >= support.contentHeight
+                            && style.height > title.height + support.height, 2000,
+                      "the card grows with its texts")
+            compare(style.height, find(style, "content").implicitHeight)
         }
 
         function test_rendering() {
-            const style = makeStyle(makeEntry({ title: "Pixels", type: VQSnackbarEntry.Type.Warning }))
+            // A countdown given, as a warning has none of its own.
+            const style = makeStyle(makeEntry({ title: "Pixels", type: VQSnackbarEntry.Type.Warning,
+                                                autoHideTimeout: 6000 }))
             freezeCountdown(style, 0.5)
             Frames.waitForFrame(style)
             let image = grabImage(style)

@@ -677,8 +677,11 @@ class UserRoutingResumeTest : public UserRoutingTest {
 
 // The helper killed while a game is routed: the window's routing state says that games are not
 // routed, why, and what the program does; an Apply keeps the choice and says the same instead of
-// a success; each start of a new helper that polkit refuses is said with its reason, the next
-// one made no sooner than its retry interval; the third, answered, routes again by itself.
+// a success; each start of a new helper that polkit refuses is the window's state, with its
+// reason, the next one made no sooner than its retry interval, and the user is notified of a
+// refusal only when it says something new (not again for a start refused as the last was, unless
+// the window said meanwhile that the system asks for the password); the third start, answered,
+// routes again by itself.
 TEST_F(UserRoutingResumeTest, AKilledHelperIsTheWindowsStateUntilANewOneTakesOver) {
   const std::string socat = game_copy("/usr/bin/socat");
   {
@@ -706,16 +709,37 @@ TEST_F(UserRoutingResumeTest, AKilledHelperIsTheWindowsStateUntilANewOneTakesOve
     EXPECT_NE(refused.find("The authorisation for the helper was refused"), std::string::npos)
         << refused;
     EXPECT_NE(refused.find("tries again in 2 s"), std::string::npos) << refused;
-    for (int i = 0; i < 50 && notices_with("was refused") < n; ++i) {
+    for (int i = 0; i < 50 && notices_with("was refused") < 1; ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    EXPECT_EQ(notices_with("was refused"), n) << "each refused start is told once";
+    EXPECT_GE(notices_with("was refused"), 1) << "the refusal is told";
   }
   const long long gap_ns = stamp("start", 2) - stamp("answered", 1);
   EXPECT_GE(gap_ns, static_cast<long long>(kRetryMs) * 1000000) << "started again too soon";
 
-  // The third start is answered: a helper runs where the first one did, and routing comes back.
+  // The third start is made once the second refusal has been seen: the notices so far hold no
+  // refusal told twice in a row.
   ASSERT_TRUE(wait_for_start(3));
+  {
+    const std::string notices = ask("notifications");
+    std::vector<std::string> kinds;
+    for (std::size_t at = 0; at < notices.size();) {
+      const std::size_t end = std::min(notices.find(" || ", at), notices.size());
+      const std::string notice = notices.substr(at, end - at);
+      if (notice.find("was refused") != std::string::npos) kinds.push_back("refused");
+      if (notice.find("Password needed") != std::string::npos ||
+          notice.find("asks for an administrator's password") != std::string::npos) {
+        kinds.push_back("asked");
+      }
+      at = end + 4;
+    }
+    for (std::size_t i = 1; i < kinds.size(); ++i) {
+      EXPECT_FALSE(kinds[i] == "refused" && kinds[i - 1] == "refused")
+          << "a start refused as the last was is told again: " << notices;
+    }
+  }
+
+  // The third start is answered: a helper runs where the first one did, and routing comes back.
   std::string error;
   next_helper = velquor_test::HelperProcess::restart(*spaces.host, *helper, error, uid);
   ASSERT_TRUE(next_helper) << error;

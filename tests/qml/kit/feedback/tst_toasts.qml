@@ -363,7 +363,7 @@ KitHarness {
             const entry = notifier.__ramCleanupErrorEntry;
             compare(entry.name, "ram-cleanup-auto-error");
             compare(entry.ctaText, "Run now");
-            compare(entry.autoHideTimeout, 8000);
+            compare(entry.autoHideTimeout, -1, "a reason stays until it is closed, with its action too");
             entry.ctaClickHandler();
             compare(spy.count, 1);
         }

@@ -3,6 +3,7 @@ import QtTest
 import velquor
 import VelquorTest
 import AccountMessagesTest
+import Velquor.LayeringSystem
 import "../../support"
 
 // The multi-internet page over the real controller on the simulated platform: which panel and
@@ -652,6 +653,90 @@ TestCase {
             PagesTest.fakeNetworkManager({});
             PagesTest.scriptCommand("/usr/bin/nmcli", 0);
             VelquorTest.setWindowsSystem(false);
+        }
+    }
+
+    // The snackbar style on screen for the notice of that name (any name when undefined), or null.
+    function noticeOnScreen(name) {
+        var manager = LayerRegistry.manager(Layers.snackbar);
+        for (var i = 0; i < manager.children.length; ++i) {
+            var style = manager.children[i];
+            if (style.entry !== undefined && !style.closing
+                    && (name === undefined || style.getEntryProperty("name") === name))
+                return style;
+        }
+        return null;
+    }
+
+    function overlaps(a, b) {
+        // In b's own coordinates.
+        var r = a.mapToItem(b, 0, 0, a.width, a.height);
+        return r.x < b.width && 0 < r.x + r.width && r.y < b.height && 0 < r.y + r.height;
+    }
+
+    // A notice that carries a reason (the failed restart of the connections) stays while the
+    // network-priority panel opens over the page: it lies clear of the panel, Save takes a click
+    // at its centre, and the notice's X closes it while a popup (the dialog Save opens) is open.
+    function test_09e_aNoticeCoversNoButtonOfThePanelAndClosesWithItsX() {
+        PagesTest.scriptCommand("/usr/bin/nmcli", 1);
+        try {
+            tc.setUp(false, true, tc.twoInterfaces);
+            tc.switchOn();
+            var failed = signalSpy.createObject(tc, { target: MultiInternetController, signalName: "ipRenewFailed" });
+            var before = PagesTest.commands().length;
+            tryVerify(function () {
+                MultiInternetController.renewIpAddresses();
+                return PagesTest.commands().length > before;
+            }, 20000, "the renewal started");
+            failed.wait(20000);
+        } finally {
+            PagesTest.scriptCommand("/usr/bin/nmcli", 0);
+        }
+        tryVerify(function () { return tc.noticeOnScreen("multi-internet-renew-failed") !== null; }, 5000,
+                  "the reason is on screen");
+        var notice = tc.noticeOnScreen("multi-internet-renew-failed");
+        verify(notice.entry.autoHideTimeout <= 0, "a reason stays until it is closed");
+
+        var p = tc.popup();
+        p.choosePriority(0, 2);
+        p.choosePriority(1, 1);
+        verify(p.saveButton.enabled);
+        var save = shell.findByObjectName(p.contentItem, "saveButtonMouseArea");
+        tryVerify(function () { return !tc.overlaps(notice, p.contentItem); }, 5000,
+                  "the notice lies clear of the panel");
+        shell.waitForIdle();
+        verify(tc.noticeOnScreen("multi-internet-renew-failed") === notice, "the notice stays");
+        shell.savePage("multi_internet", "notice_beside_the_priority_panel");
+
+        var changes = PagesTest.metricChanges().length;
+        mouseClick(save);
+        var confirmation = item("modalPrimaryConfirmationLoader");
+        tryVerify(function () { return confirmation.item && confirmation.item.opened; }, 10000,
+                  "Save took the click");
+        try {
+            compare(PagesTest.metricChanges().length, changes + 2, "the order of both interfaces is written");
+            tryCompare(item("interfacesPopupItem"), "active", false);
+            shell.waitForIdle();
+            // The notice on screen now: the reason, or what the new order says in its place.
+            notice = tc.noticeOnScreen();
+            verify(notice, "a notice is on screen");
+            var name = notice.getEntryProperty("name");
+            var buttons = ["leftButton", "rightButton"];
+            for (var i = 0; i < buttons.length; ++i) {
+                var button = shell.findByObjectName(confirmation.item.contentItem.parent, buttons[i]);
+                verify(button, buttons[i]);
+                verify(!tc.overlaps(notice, button), "the notice covers the dialog's " + buttons[i]);
+            }
+
+            verify(!notice.closing, name + " is still on screen");
+            mouseClick(shell.findByObjectName(notice, "closeMouseArea"));
+            verify(notice.closing, "the X closes " + name + " while the dialog is open");
+            verify(confirmation.item.opened, "the dialog stays");
+            shell.clickSettled(shell.findByObjectName(confirmation.item.contentItem.parent, "leftButton"),
+                               function () { return !confirmation.active; }, "the dialog goes");
+        } finally {
+            // A failed check leaves no dialog to the next case.
+            confirmation.active = false;
         }
     }
 

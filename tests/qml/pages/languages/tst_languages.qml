@@ -317,4 +317,101 @@ TestCase {
         AppController.generalOnboardingState = AppController.SurveySent;
         tryVerify(function () { return !loader.active; }, shell.patience);
     }
+
+    // The snackbar styles alive, those sliding out too.
+    function noticeStyles() {
+        var manager = LayerRegistry.manager(Layers.snackbar);
+        var styles = [];
+        for (var i = 0; i < manager.children.length; ++i) {
+            if (manager.children[i].entry !== undefined)
+                styles.push(manager.children[i]);
+        }
+        return styles;
+    }
+
+    // The snackbar style on screen for the notice of that name, or null.
+    function noticeOnScreen(name) {
+        var manager = LayerRegistry.manager(Layers.snackbar);
+        for (var i = 0; i < manager.children.length; ++i) {
+            var style = manager.children[i];
+            if (style.entry !== undefined && !style.closing && style.getEntryProperty("name") === name)
+                return style;
+        }
+        return null;
+    }
+
+    // In every language the program ships and in the smallest window, each notice that carries
+    // a reason (the core's, the pages' and the bar's) shows its title and the reason whole, inside
+    // the window, however long the reason runs; the system's reasons come untranslated.
+    function test_05_noticesShowWholeInEveryLanguage() {
+        var reason = "Starting the helper needs polkit's daemon (polkitd), which is not running: start it with "
+                + "the system's message bus (dbus), or start the helper as root yourself "
+                + "(sudo /usr/lib/velquor/velquor-helper --for-user 1000 --socket /run/velquor/helper.sock), "
+                + "then turn Velquor on again.";
+        var notices = [
+            { name: "display-snackbar-backend", show: function () {
+                ErrorInterface.displaySnackbar("Games are not routed", reason, "warning"); } },
+            { name: "multi-internet-renew-failed", page: ["views/MultiInternet/MultiInternet", "MultiInternet"],
+              show: function () { MultiInternetController.ipRenewFailed(reason, false); } },
+            { name: "left-routes-not-applied", show: function () {
+                shell.pagesLoader.leftRoutesApply = { gameName: "Demo Arena" };
+                shell.pagesLoader.finishLeftRoutesApply(false, reason); } },
+            { name: "shortcut-applied", page: ["views/GeneralSettings/GeneralSettings", "GeneralSettings"],
+              show: function () {
+                  shell.pagesLoader.item.shortcutAnswerPending = true;
+                  GeneralSettingsController.hotkeyToStopApplied(true, reason); },
+              says: function (text) { return text.indexOf(reason) > 0; } },
+            { name: "routing-resumed", show: function () { AppController.routingResumed(reason); } }
+        ];
+        var languages = LocationHelper.getLanguages().map(function (language) { return language.acronym; });
+        verify(languages.length >= 8, "the languages shipped: " + languages);
+        closeAnnouncements();
+        shell.setScale(0.75);
+        try {
+            for (var l = 0; l < languages.length; ++l) {
+                AppController.applicationLanguage = languages[l];
+                for (var n = 0; n < notices.length; ++n) {
+                    var notice = notices[n];
+                    var what = notice.name + " in " + languages[l] + ": ";
+                    shell.navigate.apply(shell, notice.page || ["views/HomePage/HomePage", "HomePage"]);
+                    notice.show();
+                    tryVerify(function () { return tc.noticeOnScreen(notice.name) !== null; }, 5000, what + "shown");
+                    var style = tc.noticeOnScreen(notice.name);
+                    var title = shell.findByObjectName(style, "title");
+                    var support = shell.findByObjectName(style, "supportTextItem");
+                    verify(notice.says ? notice.says(support.text) : support.text === reason, what + support.text);
+                    tryVerify(function () {
+                        return title.height >= title.contentHeight - 0.5 && support.height >= support.contentHeight - 0.5
+                               && style.height > title.height + support.height;
+                    }, 5000, what + "the card holds both texts");
+                    verify(title.truncated === false, what + "the title is whole: " + title.text);
+                    verify(support.truncated === false, what + "the reason is whole");
+                    verify(support.lineCount > 2, what + "the reason takes its lines: " + support.lineCount);
+                    // Once it has slid in.
+                    tryVerify(function () {
+                        var card = style.mapToItem(shell.main.contentItem, 0, 0, style.width, style.height);
+                        return card.y >= 0 && card.y + card.height <= shell.main.height;
+                    }, 5000, what + "inside the window");
+                    Snackbar.close(notice.name);
+                    tryVerify(function () { return tc.noticeStyles().length === 0; }, 5000, what + "closed");
+                }
+                if (["en_US", "zh_TW", "ar_SA"].indexOf(languages[l]) >= 0) {
+                    notices[0].show();
+                    tryVerify(function () {
+                        var shown = tc.noticeOnScreen(notices[0].name);
+                        return shown !== null && shown.mapToItem(shell.main.contentItem, 0, shown.height).y
+                               <= shell.main.height - 24;
+                    }, 5000, "slid in");
+                    shell.waitForIdle();
+                    shell.savePicture("languages", "notice_whole_" + languages[l]);
+                    Snackbar.close(notices[0].name);
+                    tryVerify(function () { return tc.noticeStyles().length === 0; }, 5000, "closed");
+                }
+            }
+        } finally {
+            AppController.applicationLanguage = "en_US";
+            shell.setScale(1);
+            shell.navigate("views/HomePage/HomePage", "HomePage", undefined, true);
+        }
+    }
 }

@@ -69,13 +69,11 @@ QtObject {
                           qsTr("Automatic cleanup completed!"), freed);
         else if (manual) {
             root.__ramCleanupManualErrorEntry.supportText = failure;
-            root.__ramCleanupManualErrorEntry.whole = failure !== "";
             root.__ramCleanupManualErrorEntry.open();
         } else {
             root.__ramCleanupErrorEntry.supportText = failure === ""
                 ? qsTr("Automatic cleanup couldn’t be completed.")
                 : qsTr("Automatic cleanup couldn’t be completed: %1").arg(failure);
-            root.__ramCleanupErrorEntry.whole = failure !== "";
             root.__ramCleanupErrorEntry.open();
         }
     }

@@ -674,8 +674,8 @@ Rectangle {
         target: AppController
 
         function onRoutingResumed(text) {
-            // The text says what came back and how: shown whole.
-            Snackbar.show("routing-resumed", Snackbar.success, qsTr("Games are routed again"), text, true);
+            // The text says what came back and how; a success, it leaves in its time.
+            Snackbar.show("routing-resumed", Snackbar.success, qsTr("Games are routed again"), text);
         }
     }
 

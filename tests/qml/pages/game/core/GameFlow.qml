@@ -127,7 +127,7 @@ QtObject {
         return null;
     }
 
-    // The snackbars shown since markSnackbars(): {name, title, supportText, whole, type} each.
+    // The snackbars shown since markSnackbars(): {name, title, supportText, autoHideTimeout, type} each.
     function snackbarEntries() {
         return GameTest.snackbarsSinceMark(Snackbar);
     }

@@ -131,7 +131,7 @@ TestCase {
         compare(flow.snackbars(), ["gamepage-routes-not-routed"]);
         // The title and the reason show whole, until the snackbar is closed.
         const notRouted = flow.snackbarEntries()[0];
-        verify(notRouted.whole, "the snackbar keeps its reason until closed");
+        verify(notRouted.autoHideTimeout <= 0, "the snackbar keeps its reason until closed");
         for (const name of ["title", "supportTextItem"]) {
             const text = flow.shownSnackbarText(name);
             verify(text !== null, name);
@@ -148,8 +148,9 @@ TestCase {
         verify(GameTest.resumeRouting());
         tryCompare(AppController, "routingInterruption", "");
         tryVerify(() => flow.snackbars().indexOf("routing-resumed") >= 0, shell.patience);
-        verify(flow.snackbarEntries().filter(entry => entry.name === "routing-resumed")[0].whole,
-               "what came back is said whole");
+        // A success: what came back is said, and the notice leaves in its time.
+        verify(flow.snackbarEntries().filter(entry => entry.name === "routing-resumed")[0].autoHideTimeout > 0,
+               "it leaves in its time");
         compare(power.message, "Velquor ON");
         verify(!shell.find("routingLostIndicator").visible);
         RecentAppsController.removeApp(5004);
@@ -183,7 +184,7 @@ TestCase {
             const shown = flow.snackbarEntries().filter(entry => entry.name === "notification-not-shown")[0];
             compare(shown.title, "Games are not routed");
             verify(shown.supportText.indexOf(why) === 0, shown.supportText);
-            verify(shown.whole, "kept until closed");
+            verify(shown.autoHideTimeout <= 0, "kept until closed");
         } finally {
             GameTest.setNotificationService(true);
         }

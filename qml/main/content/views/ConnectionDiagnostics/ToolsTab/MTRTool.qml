@@ -216,7 +216,6 @@ Rectangle {
         type: VQSnackbarEntry.Type.Success
         title: qsTr("File saved successfully.")
         ctaText: qsTr("Open")
-        progressBarVisible: false
     }
 
     // The platform's dialog: the system's own, else the toolkit's widget dialog.

@@ -160,18 +160,19 @@ class GameTest : public QObject {
   }
 
   // The snackbar entries the layer made since markSnackbars(), oldest first: {name, title,
-  // supportText, whole, type}.
+  // supportText, autoHideTimeout, type}.
   Q_INVOKABLE QVariantList snackbarsSinceMark(QObject* layer) const {
     QVariantList list;
     if (!layer) return list;
     for (QObject* child : layer->children()) {
       if (marked_.contains(child)) continue;
       if (!child->property("name").isValid() || !child->property("title").isValid()) continue;
-      list.append(QVariantMap{{QStringLiteral("name"), child->property("name")},
-                              {QStringLiteral("title"), child->property("title")},
-                              {QStringLiteral("supportText"), child->property("supportText")},
-                              {QStringLiteral("whole"), child->property("whole")},
-                              {QStringLiteral("type"), child->property("type")}});
+      list.append(
+          QVariantMap{{QStringLiteral("name"), child->property("name")},
+                      {QStringLiteral("title"), child->property("title")},
+                      {QStringLiteral("supportText"), child->property("supportText")},
+                      {QStringLiteral("autoHideTimeout"), child->property("autoHideTimeout")},
+                      {QStringLiteral("type"), child->property("type")}});
     }
     return list;
   }

@@ -50,10 +50,14 @@ TestCase {
         }).map(function (e) { return e.name; });
     }
 
+    // A reason stays until it is closed, and a close asked before it is on screen (its entry
+    // registers a turn later) does not cancel it: the close is asked again until all are gone.
     function clearToasts() {
-        for (var i = 0; i < tc.toastNames.length; ++i)
-            Snackbar.close(tc.toastNames[i]);
-        tryVerify(function () { return tc.toasts().length === 0; }, shell.patience, "toasts gone");
+        tryVerify(function () {
+            for (var i = 0; i < tc.toastNames.length; ++i)
+                Snackbar.close(tc.toastNames[i]);
+            return tc.toasts().length === 0;
+        }, shell.patience, "toasts gone");
     }
 
     function select(tool) {
