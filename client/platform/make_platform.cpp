@@ -63,6 +63,7 @@
 #include "client/platform/sim/sim_desktop_windows.h"
 #include "client/platform/sim/sim_divert_driver_probes.h"
 #include "client/platform/sim/sim_dns_cache.h"
+#include "client/platform/sim/sim_file_indexers.h"
 #include "client/platform/sim/sim_driver_installer.h"
 #include "client/platform/sim/sim_driver_inventory.h"
 #include "client/platform/sim/sim_firewall_rules.h"
@@ -298,6 +299,9 @@ Platform make_sim_platform(const PlatformOptions& options) {
   p.driver_inventory = std::make_unique<SimDriverInventory>();
   p.system_management = std::make_unique<SimSystemManagement>();
   p.config_hive = std::make_unique<MemoryConfigHive>();
+  auto file_indexers = std::make_unique<SimFileIndexers>();
+  file_indexers->answer_later(p.sim_answers);
+  p.file_indexers = std::move(file_indexers);
   p.system_checks = std::make_unique<SimSystemChecks>();
   p.global_hot_keys = std::make_shared<SimGlobalHotKeys>();
   p.program_end_waits = std::make_unique<SimProgramEndWaits>(*adapter_dns, runs, p.sim_answers);

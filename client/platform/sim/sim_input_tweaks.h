@@ -47,24 +47,31 @@ class SimTimerResolution : public TimerResolution {
   std::vector<std::uint32_t> requests;
 };
 
-// Filter-keys settings in memory; errors are the test's to set.
+// Filter-keys settings in memory; errors are the test's to set. As the display server's keyboard
+// (XKB) by default, whose settings the window's own connection reads and writes; as a desktop's
+// stored settings (`desktop_settings`), which a tool of the desktop reads and writes, and which
+// pass the guard against waiting on the window's thread as the system's runs of that tool do.
 class SimFilterKeys : public FilterKeys, public SimAnsweredLater {
  public:
+  bool persistent() override { return desktop_settings; }
   std::uint32_t get(FilterKeysSettings* out) override {
-    wait_for_turn("SimFilterKeys::get", Guard::check_here);
+    wait_for_turn("SimFilterKeys::get", guard());
     std::lock_guard lock(mutex);
     ++gets;
     if (get_error == 0) *out = current;
     return get_error;
   }
   std::uint32_t set(const FilterKeysSettings& settings) override {
-    wait_for_turn("SimFilterKeys::set", Guard::check_here);
+    wait_for_turn("SimFilterKeys::set", guard());
     std::lock_guard lock(mutex);
     ++sets;
     if (set_error == 0) current = settings;
     return set_error;
   }
 
+  Guard guard() const { return desktop_settings ? Guard::check_here : Guard::checked_by_interface; }
+
+  bool desktop_settings = false;
   std::mutex mutex;
   FilterKeysSettings current{0x7E, 1000, 500, 500, 0};
   std::uint32_t get_error = 0;

@@ -182,6 +182,8 @@ TEST(SimAnswersTest, AFacilityThatAnswersLaterIsAWaitOnTheWindowsThread) {
       [&](const window_waits::Finding& finding) { findings.push_back(finding.call); });
   window_waits::arm();
   SimFilterKeys keys;
+  // A desktop's stored settings, which a tool of the desktop reads.
+  keys.desktop_settings = true;
   FilterKeysSettings settings;
   keys.get(&settings);
   EXPECT_TRUE(findings.empty()) << "answered at once, it waits for nobody";

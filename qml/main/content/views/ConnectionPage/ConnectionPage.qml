@@ -187,7 +187,7 @@ Velquor_Page {
                 ftueCompletionModalLoader.active = false;
                 if (AppController.routingInterruption !== "") {
                     Snackbar.show("connection-routes-not-routed", Snackbar.warning, qsTr("Routes saved, but games are not routed now"),
-                                  AppController.routingInterruption, true);
+                                  AppController.routingInterruption);
                     return;
                 }
                 Snackbar.show("connection-routes-applied", Snackbar.success, qsTr("Routes applied successfully!"),

@@ -74,14 +74,13 @@ Velquor_Page {
             main.resetRouteSettings = apply.wasPending;
             GamePageController.continentSet = apply.wasContinentSet;
             main.pendingFtueCompletionModalAfterApplySuccess = false;
-            Snackbar.show("gamepage-routes-not-applied", Snackbar.warning, qsTr("Routes could not be applied"), why,
-                          why !== "");
+            Snackbar.show("gamepage-routes-not-applied", Snackbar.warning, qsTr("Routes could not be applied"), why);
             return;
         }
         if (why !== "") {
             main.pendingFtueCompletionModalAfterApplySuccess = false;
             Snackbar.show("gamepage-routes-not-routed", Snackbar.warning,
-                          qsTr("Routes saved, but games are not routed now"), why, true);
+                          qsTr("Routes saved, but games are not routed now"), why);
         } else {
             if (apply.fromTutorial)
                 main.shouldShowFtueCompletionModal = true;

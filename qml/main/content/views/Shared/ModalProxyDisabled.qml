@@ -98,13 +98,13 @@ Dialog {
             main.resetRouteSettings = apply.wasPending;
             if (reason !== "")
                 Snackbar.show("proxy-disabled-routes-not-applied", Snackbar.warning,
-                              qsTr("Routes could not be applied"), reason, true);
+                              qsTr("Routes could not be applied"), reason);
             dialog.close();
             return;
         }
         if (reason !== "") {
             Snackbar.show("proxy-disabled-routes-not-routed", Snackbar.warning,
-                          qsTr("Routes saved, but games are not routed now"), reason, true);
+                          qsTr("Routes saved, but games are not routed now"), reason);
             dialog.close();
             return;
         }
