@@ -15,8 +15,10 @@
 // thread never started) is nothing waited for.
 template <typename T>
 void wait_for_job(QFuture<T> job, WaitSite site = WaitSite::here()) {
-  // A future made empty, or whose result was taken, has no job to wait for.
-  if (!job.isValid()) return;
+  // A future that was never given a job (made empty), or whose result was taken, has ended and
+  // has nothing to wait for. (A continuation not begun yet is not valid either, but has not
+  // ended.)
+  if (job.isFinished() && !job.isValid()) return;
   window_waits::check_wait("QFuture::waitForFinished", site);
   job.waitForFinished();
 }

@@ -122,6 +122,15 @@ constexpr Allowed kAllowed[] = {
      "a page's controller waits at its end for the writes under way (queued ones never start): "
      "each goes through the command runner, the helper or the bus, whose waits the program's end "
      "calls off (ProgramEndWaits::call_off) before the controllers go"},
+    {"QFuture::waitForFinished", "client/app/settings_environment.cpp", "~ProgramNetworkReset",
+     "the network reset goes with the settings' controller at the program's end: its give-back "
+     "of the network order runs nmcli and asks the helper, whose waits the program's end calls "
+     "off first (ProgramEndWaits::call_off): each then answers at once"},
+    {"QFuture::waitForFinished", "client/system/general_settings_controller.cpp",
+     "~GeneralSettingsController",
+     "the general settings go at the program's end: the driver's install answers at once on "
+     "this system (it has no packet-filter driver to install; the simulated one records the "
+     "call), and the autostart reading reads the desktop's autostart file"},
     {"QFuture::waitForFinished", "client/system/power_config.cpp", "~PowerConfig",
      "the job logs what woke the computer from /sys/power (no other process), within its own "
      "limit of 5 s (kLastWakeLimitMs) where the system asks another"},
