@@ -104,6 +104,13 @@ constexpr Allowed kAllowed[] = {
      "the start waits, before its first window, for the OpenGL context it makes beside it, as "
      "the application object would have made it itself: the graphics driver's load and a context "
      "of the display's server, which the window waits on for every frame in any case"},
+    {"QFuture::waitForFinished", "client/ui/startup_picture_provider.cpp", "requestImage",
+     "the start's picture, prefetched beside the start: a read of the program's own file and "
+     "its decode, which the window would make itself otherwise; no other process takes part"},
+    {"QFuture::waitForFinished", "client/ui/startup_picture_provider.cpp",
+     "~StartupPictureProvider",
+     "a start picture's decode still under way reads the program's own file: no other process "
+     "takes part"},
     {"QFuture::waitForFinished", "client/netenv/multi_internet_controller.cpp",
      "~MultiInternetController",
      "the change of the interfaces' order and the pass that sets it again are called off here "
