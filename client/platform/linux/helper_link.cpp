@@ -398,8 +398,8 @@ int HelperLink::connect_waiting_for_room(std::string& error, bool& listening, Wa
 }
 
 std::string HelperLink::queue_full() const {
-  return text(Texts::tr("The helper at %1 takes no connection (its queue is full): it may hang.")
-                  .arg(QString::fromStdString(options_.socket_path)));
+  // A helper that takes no connection within the bound is one that does not answer.
+  return text(Texts::tr("The helper did not answer in time: it may hang."));
 }
 
 std::string HelperLink::other_start(const Options& options) {

@@ -175,11 +175,11 @@ TEST_F(HelperLinkWaits, AHelperWhoseQueueIsFullHoldsNoConnectAndGetsNoSecondHelp
   answered = true;
   unblock.join();
 
-  EXPECT_TRUE(contains(running, "takes no connection")) << running;
+  EXPECT_TRUE(contains(running, "did not answer in time")) << running;
   EXPECT_TRUE(background) << "a helper that listens is connected to in the background";
   const std::optional<std::string> told = background ? answer.wait() : std::nullopt;
   ASSERT_TRUE(told.has_value());
-  EXPECT_TRUE(contains(*told, "takes no connection")) << *told;
+  EXPECT_TRUE(contains(*told, "did not answer in time")) << *told;
   EXPECT_EQ(starts(), 0) << "a second helper was started beside the one that listens";
   ::close(filler);
   ::close(listener);
