@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "client/common/job_waits.h"
 #include "client/log/log.h"
 
 BackgroundStops::BackgroundStops() : state_(std::make_shared<State>()) {}
@@ -11,27 +12,31 @@ BackgroundStops::BackgroundStops() : state_(std::make_shared<State>()) {}
 BackgroundStops::~BackgroundStops() { end(kEndWait); }
 
 void BackgroundStops::run(std::function<void()> stop) {
-  // Those of earlier stops that have ended only have to be joined.
-  join_ended();
+  // The threads of earlier stops that have all ended only have to return: the new one waits for
+  // that, not the caller.
+  std::vector<std::thread> ended;
+  if (!running()) ended.swap(threads_);
   {
     std::lock_guard lock(state_->mutex);
     ++state_->running;
   }
-  threads_.emplace_back([state = state_, stop = std::move(stop)]() mutable {
-    try {
-      stop();
-    } catch (const std::exception& error) {
-      if (log_exists())
-        log_error(std::string("A stop off the window's thread failed: ") + error.what());
-    }
-    // What it stopped goes here, before the stop counts as ended.
-    stop = nullptr;
-    {
-      std::lock_guard lock(state->mutex);
-      --state->running;
-    }
-    state->ended.notify_all();
-  });
+  threads_.emplace_back(
+      [state = state_, stop = std::move(stop), ended = std::move(ended)]() mutable {
+        for (std::thread& thread : ended) join_thread(thread);
+        try {
+          stop();
+        } catch (const std::exception& error) {
+          if (log_exists())
+            log_error(std::string("A stop off the window's thread failed: ") + error.what());
+        }
+        // What it stopped goes here, before the stop counts as ended.
+        stop = nullptr;
+        {
+          std::lock_guard lock(state->mutex);
+          --state->running;
+        }
+        state->ended.notify_all();
+      });
 }
 
 bool BackgroundStops::running() const {
@@ -42,7 +47,7 @@ bool BackgroundStops::running() const {
 void BackgroundStops::join_ended() {
   if (threads_.empty() || running()) return;
   // Each has ended its stop; it only has to return.
-  for (std::thread& thread : threads_) thread.join();
+  for (std::thread& thread : threads_) join_thread(thread);
   threads_.clear();
 }
 

@@ -22,7 +22,8 @@ struct WaitSite {
 // The guard against waiting on the window's thread. Every call of the program that waits for
 // another process (the helper, a bus service, a child program) or for a job of another of its
 // threads passes check_wait() first. Armed, a call on the window's thread is a finding, unless
-// the short list of allowed calls (window_waits.cpp) names it: the test builds' handler fails
+// the short list of allowed calls (window_waits.cpp) names it, or it is a test's own (made from
+// the source tree's tests/): the test builds' handler fails
 // the test that made it; without one, the log names it once per call site. Disarmed (a class's
 // own unit test, which has no window), nothing is checked. Any thread.
 namespace window_waits {
@@ -62,8 +63,12 @@ class CheckedWait {
   CheckedWait& operator=(const CheckedWait&) = delete;
 };
 
-// Whether the allowed list names `call` made from `site` (by the call and the site's file and
-// function), and why it cannot wait long; empty when it does not.
+// The source tree's root as the build names it ("/src/velquor/"): a call site's file is named by
+// its path below it.
+std::string_view source_root();
+
+// Whether the allowed list names `call` made from `site` (by the call and the site's one file and
+// one function), or the site is a test's own, and why it cannot wait long; empty otherwise.
 std::string_view allowed_because(std::string_view call, const WaitSite& site);
 
 }  // namespace window_waits

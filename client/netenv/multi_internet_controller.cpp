@@ -61,6 +61,7 @@ MultiInternetController::~MultiInternetController() {
   // A change still under way keeps its metrics; the profiles it has not reached yet are left as
   // they are, rather than the end waiting for NetworkManager.
   if (applyCallOff_) applyCallOff_->cancel();
+  if (reorderCalledOff_) *reorderCalledOff_ = true;
   wait_for_job(applyJob_);
   wait_for_job(reorderJob_);
 }

@@ -9,6 +9,7 @@
 #include <exception>
 #include <string>
 
+#include "client/common/job_waits.h"
 #include "client/host/invoke_on_main_thread.h"
 #include "client/log/log.h"
 #include "client/platform/driver_installer.h"
@@ -121,8 +122,8 @@ void GeneralSettingsController::announceSettingChanges(DiskStorage& storage) {
 
 GeneralSettingsController::~GeneralSettingsController() {
   waitForPendingWrites();
-  if (installWatcher_) installWatcher_->waitForFinished();
-  if (autostartReader_) autostartReader_->waitForFinished();
+  if (installWatcher_) wait_for_job(installWatcher_->future());
+  if (autostartReader_) wait_for_job(autostartReader_->future());
 }
 
 // --- getters ------------------------------------------------------------------------------------

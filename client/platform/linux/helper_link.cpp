@@ -317,19 +317,32 @@ bool HelperLink::connected() const {
 
 void HelperLink::disconnect() {
   std::lock_guard lock(mutex_);
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ < 0) return;
+  // A call under way wakes now (the connection ended) and closes it itself: its descriptor stays
+  // the helper's until then, and is no other file's.
+  if (fd_ == in_flight_) {
+    ::shutdown(fd_, SHUT_RDWR);
+  } else {
+    ::close(fd_);
+  }
   fd_ = -1;
 }
 
-int HelperLink::try_connect(std::string& error) {
-  const int fd = try_connect_to(options_.socket_path, error);
+int HelperLink::try_connect(std::string& error, bool& listening) {
+  listening = false;
+  const int fd = try_connect_to(options_.socket_path, error, listening);
   if (fd >= 0 || options_.service_socket_path.empty()) return fd;
   std::string ignored;
-  return try_connect_to(options_.service_socket_path, ignored);
+  bool service_listening = false;
+  const int service = try_connect_to(options_.service_socket_path, ignored, service_listening);
+  listening = listening || service_listening;
+  return service;
 }
 
-int HelperLink::try_connect_to(const std::string& path, std::string& error) {
-  const int fd = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+int HelperLink::try_connect_to(const std::string& path, std::string& error, bool& listening) {
+  listening = false;
+  // Never blocking: a listener whose queue is full would hold a blocking connect without end.
+  const int fd = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (fd < 0) {
     error = std::strerror(errno);
     return -1;
@@ -343,7 +356,13 @@ int HelperLink::try_connect_to(const std::string& path, std::string& error) {
     return -1;
   }
   std::memcpy(address.sun_path, path.c_str(), path.size());
-  if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+  int connected = -1;
+  do {
+    connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+  } while (connected != 0 && errno == EINTR);
+  if (connected != 0) {
+    // A full queue: something listens there, and takes no connection now.
+    listening = errno == EAGAIN;
     error = std::strerror(errno);
     ::close(fd);
     return -1;
@@ -357,7 +376,30 @@ int HelperLink::try_connect_to(const std::string& path, std::string& error) {
     ::close(fd);
     return -1;
   }
+  // The calls wait for their answers in poll(), not in the socket.
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   return fd;
+}
+
+int HelperLink::connect_waiting_for_room(std::string& error, bool& listening, WaitSite site) {
+  window_waits::check_wait("HelperLink::connect", site);
+  const auto deadline = std::chrono::steady_clock::now() + options_.connect_limit;
+  for (;;) {
+    const int fd = try_connect(error, listening);
+    if (fd >= 0 || !listening || waits_called_off_) return fd;
+    // The helper's queue empties as it takes its connections; the link's end ends the wait.
+    std::unique_lock lock(background_mutex_);
+    if (std::chrono::steady_clock::now() >= deadline ||
+        stop_wait_.wait_for(lock, std::chrono::milliseconds(20), [this] { return stopping_; })) {
+      return -1;
+    }
+  }
+}
+
+std::string HelperLink::queue_full() const {
+  // A helper that takes no connection within the bound is one that does not answer.
+  return text(Texts::tr("The helper did not answer in time: it may hang."));
 }
 
 std::string HelperLink::other_start(const Options& options) {
@@ -558,7 +600,8 @@ std::string HelperLink::start_and_connect(int& fd, const Waiting& waiting, bool&
     if (starter_ > 0 && !starter_running(&code)) {
       // The helper may have started and then ended; its own words come first.
       const std::string output = starter_output_ ? starter_output_->text_at_end() : std::string();
-      fd = try_connect(error);
+      bool listening = false;
+      fd = try_connect(error, listening);
       if (fd >= 0) return {};
       return explain_start_failure(code, output, options_);
     }
@@ -569,7 +612,8 @@ std::string HelperLink::start_and_connect(int& fd, const Waiting& waiting, bool&
         return ended();
       }
     }
-    fd = try_connect(error);
+    bool listening = false;
+    fd = try_connect(error, listening);
     if (fd >= 0) return {};
     if (!told && waiting && std::chrono::steady_clock::now() - begun >= options_.prompt_after) {
       told = true;
@@ -669,12 +713,18 @@ std::uint64_t HelperLink::call_offs_now() const {
 
 std::string HelperLink::connect_unless_called_off(const Waiting& waiting, std::uint64_t asked_at,
                                                   WaitSite site) {
+  if (connected()) return {};
   {
-    std::lock_guard lock(mutex_);
-    if (fd_ >= 0) return {};
+    // The connect and its hello wait for the helper, and for another thread's call under way.
+    const window_waits::CheckedWait checked("HelperLink::connect", site);
+    std::lock_guard call(call_mutex_);
+    if (connected()) return {};
     std::string error;
-    const int fd = try_connect(error);
-    if (fd >= 0) return adopt_locked(fd, site);
+    bool listening = false;
+    const int fd = connect_waiting_for_room(error, listening, site);
+    if (fd >= 0) return adopt(fd, site);
+    // A helper listens, whose queue is full: a second one would not start.
+    if (listening) return queue_full();
     if (options_.helper_program.empty()) {
       return not_running(error);
     }
@@ -717,21 +767,21 @@ std::string HelperLink::start_and_adopt(const Waiting& waiting, std::uint64_t as
     return failure;
   }
   start_failure_.clear();
-  std::lock_guard lock(mutex_);
-  if (fd_ >= 0) {
-    ::close(fd);
-    return {};
-  }
-  return adopt_locked(fd, site);
+  const window_waits::CheckedWait checked("HelperLink::connect", site);
+  std::lock_guard call(call_mutex_);
+  return adopt(fd, site);
 }
 
 std::string HelperLink::connect_to_running(WaitSite site) {
-  std::lock_guard lock(mutex_);
-  if (fd_ >= 0) return {};
+  if (connected()) return {};
+  const window_waits::CheckedWait checked("HelperLink::connect", site);
+  std::lock_guard call(call_mutex_);
+  if (connected()) return {};
   std::string error;
-  const int fd = try_connect(error);
-  if (fd < 0) return not_running(error);
-  return adopt_locked(fd, site);
+  bool listening = false;
+  const int fd = connect_waiting_for_room(error, listening, site);
+  if (fd < 0) return listening ? queue_full() : not_running(error);
+  return adopt(fd, site);
 }
 
 std::string HelperLink::not_running(const std::string& error) const {
@@ -747,22 +797,23 @@ bool HelperLink::connect_in_background(Waiting waiting, Done done, WaitSite site
 bool HelperLink::connect_in_background(Waiting waiting, Done done,
                                        std::shared_ptr<std::atomic<bool>> left,
                                        [[maybe_unused]] WaitSite site) {
+  // No lock of a call's: the caller (the window's thread) waits for no call under way.
+  if (connected()) return false;
+  std::string error;
   bool listening = false;
-  {
-    std::lock_guard lock(mutex_);
-    if (fd_ >= 0) return false;
-    std::string error;
-    const int fd = try_connect(error);
-    // A helper listens: its hello is asked on the background thread, which connects again first,
-    // since a helper that takes the connection and does not answer would hold this caller (the
-    // window's thread) until the call's limit.
-    listening = fd >= 0;
-    if (listening) ::close(fd);
-    // Nothing to start, or a start that fails before it asks anything: connect() says why.
-    if (!listening &&
-        (!executable(options_.helper_program) || !executable(options_.pkexec_program))) {
-      return false;
-    }
+  // Never waits. A helper listens (or its queue is full: it listens, and none is started
+  // beside it): its hello is asked on the background thread, which connects again first, since
+  // a helper that takes the connection and does not answer would hold this caller until the
+  // call's limit.
+  const int fd = try_connect(error, listening);
+  if (fd >= 0) {
+    ::close(fd);
+    listening = true;
+  }
+  // Nothing to start, or a start that fails before it asks anything: connect() says why.
+  if (!listening &&
+      (!executable(options_.helper_program) || !executable(options_.pkexec_program))) {
+    return false;
   }
   if (!listening) {
     // A start that failed a moment ago is not tried again yet: connect() answers with it.
@@ -776,10 +827,13 @@ bool HelperLink::connect_in_background(Waiting waiting, Done done,
   background_asked_at_ = start_call_offs_;
   background_waiters_.push_back({std::move(waiting), std::move(done), std::move(left)});
   if (!background_running_) {
-    // The previous thread has left its loop; it only has to end.
-    join_thread(background_);
     background_running_ = true;
-    background_ = std::thread([this] { run_background_starts(); });
+    // The previous thread has left its loop and only has to return: the new one waits for that,
+    // not this caller.
+    background_ = std::thread([this, previous = std::move(background_)]() mutable {
+      join_thread(previous);
+      run_background_starts();
+    });
   }
   return true;
 }
@@ -825,17 +879,23 @@ void HelperLink::run_background_starts() {
   }
 }
 
-std::string HelperLink::adopt_locked(int fd, WaitSite site) {
-  fd_ = fd;
-  lost_ = false;
-  started_.clear();
-
+std::string HelperLink::adopt(int fd, WaitSite site) {
+  {
+    std::lock_guard lock(mutex_);
+    // Another start, or a helper found meanwhile, has connected already.
+    if (fd_ >= 0) {
+      ::close(fd);
+      return {};
+    }
+    lost_ = false;
+    started_.clear();
+  }
   // hello: the first answer also tells a refusal (another user's helper) or a busy one.
   vh::HelloBody hello;
-  const Result answer = call_locked(vh::Command::hello, vh::bytes_of(hello), site);
+  Drop drop = Drop::none;
+  const Result answer = exchange(fd, vh::Command::hello, vh::bytes_of(hello), drop, site);
   if (!answer.ok()) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
+    ::close(fd);
     if (answer.status == vh::Status::refused &&
         answer.detail == static_cast<std::int32_t>(vh::Refusal::other_network_namespace)) {
       return text(
@@ -852,9 +912,16 @@ std::string HelperLink::adopt_locked(int fd, WaitSite site) {
     return text(
         Texts::tr("The helper did not answer: %1").arg(QString::fromStdString(explain(answer))));
   }
+  if (drop != Drop::none) {
+    ::close(fd);
+    return text(
+        Texts::tr("The helper did not answer: %1").arg(QString::fromStdString(explain(Result{}))));
+  }
   const auto reply = vh::body_as<vh::HelloReply>(answer.payload);
   helper_version_ = reply ? reply->version : 0;
   helper_features_ = reply ? reply->features : 0;
+  std::lock_guard lock(mutex_);
+  fd_ = fd;
   return {};
 }
 
@@ -862,11 +929,32 @@ HelperLink::Result HelperLink::call(vh::Command command, std::span<const std::ui
                                     WaitSite site) {
   // The lock too waits, for another thread's call.
   const window_waits::CheckedWait checked("HelperLink::call", site);
-  std::function<void()> waiting;
-  Result result;
+  std::lock_guard call(call_mutex_);
+  int fd = -1;
   {
     std::lock_guard lock(mutex_);
-    result = call_locked(command, body, site);
+    fd = fd_;
+    in_flight_ = fd;
+  }
+  Result result;
+  result.detail = EPIPE;
+  Drop drop = Drop::none;
+  if (fd >= 0) result = exchange(fd, command, body, drop, site);
+  std::function<void()> waiting;
+  {
+    std::lock_guard lock(mutex_);
+    in_flight_ = -1;
+    if (fd >= 0 && fd_ != fd) {
+      // Disconnected meanwhile, which left the close to this call.
+      ::close(fd);
+    } else if (fd >= 0 && drop != Drop::none) {
+      if (drop == Drop::lost) {
+        lose_connection_locked();
+      } else {
+        ::close(fd_);
+        fd_ = -1;
+      }
+    }
     if (notice_waiting_) {
       notice_waiting_ = false;
       waiting = waiting_;
@@ -907,7 +995,7 @@ void HelperLink::lose_connection_locked() {
   fd_ = -1;
 }
 
-bool HelperLink::keep_notice(std::span<const std::uint8_t> bytes) {
+bool HelperLink::keep_notice_locked(std::span<const std::uint8_t> bytes) {
   const helper_replies::Message message = helper_replies::read_message(bytes, 0);
   if (message.kind != helper_replies::Message::Kind::notice) return false;
   if (message.started) {
@@ -918,8 +1006,11 @@ bool HelperLink::keep_notice(std::span<const std::uint8_t> bytes) {
 }
 
 HelperLink::Notices HelperLink::take_notices() {
+  // A call under way reads what comes meanwhile itself (its answer among it), and keeps the
+  // notices for this take: the connection is read here only between calls.
+  std::unique_lock call(call_mutex_, std::try_to_lock);
   std::lock_guard lock(mutex_);
-  while (fd_ >= 0) {
+  while (call.owns_lock() && fd_ >= 0) {
     const ssize_t n = ::recv(fd_, buffer_.data(), buffer_.size(), MSG_DONTWAIT);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
@@ -928,7 +1019,7 @@ HelperLink::Notices HelperLink::take_notices() {
       break;
     }
     // Between calls only notices come; anything else has no one waiting for it.
-    keep_notice({buffer_.data(), static_cast<std::size_t>(n)});
+    keep_notice_locked({buffer_.data(), static_cast<std::size_t>(n)});
   }
   Notices notices;
   notices.started = std::move(started_);
@@ -939,12 +1030,13 @@ HelperLink::Notices HelperLink::take_notices() {
   return notices;
 }
 
-HelperLink::Result HelperLink::call_locked(vh::Command command, std::span<const std::uint8_t> body,
-                                           WaitSite site) {
+HelperLink::Result HelperLink::exchange(int fd, vh::Command command,
+                                        std::span<const std::uint8_t> body, Drop& drop,
+                                        WaitSite site) {
   window_waits::check_wait("HelperLink::call", site);
+  drop = Drop::none;
   Result result;
   result.detail = EPIPE;
-  if (fd_ < 0) return result;
   if (waits_called_off_) {
     result.detail = ECANCELED;
     return result;
@@ -953,13 +1045,13 @@ HelperLink::Result HelperLink::call_locked(vh::Command command, std::span<const 
   const auto message = vh::encode(static_cast<std::uint16_t>(command), sequence, body);
   // A helper that turns the program away speaks first and hangs up: a failed send still reads
   // its word below.
-  const bool sent = ::send(fd_, message.data(), message.size(), MSG_NOSIGNAL) ==
+  const bool sent = ::send(fd, message.data(), message.size(), MSG_NOSIGNAL) ==
                     static_cast<ssize_t>(message.size());
   if (!sent) result.detail = errno;
   for (;;) {
     // The program's end calls the wait off; the helper's answer, should it come, is read past by
     // no one.
-    pollfd ready[2] = {{fd_, POLLIN, 0}, {calls_off_, POLLIN, 0}};
+    pollfd ready[2] = {{fd, POLLIN, 0}, {calls_off_, POLLIN, 0}};
     const int polled = ::poll(ready, calls_off_ >= 0 ? 2 : 1,
                               sent ? static_cast<int>(options_.call_limit.count()) : 0);
     if (polled < 0 && errno == EINTR) continue;
@@ -969,7 +1061,7 @@ HelperLink::Result HelperLink::call_locked(vh::Command command, std::span<const 
     }
     if (polled <= 0) {
       result.detail = polled == 0 ? ETIMEDOUT : errno;
-      lose_connection_locked();
+      drop = Drop::lost;
       return result;
     }
     alignas(cmsghdr) std::uint8_t control[CMSG_SPACE(sizeof(int) * vh::kMaxReplyFds)];
@@ -979,30 +1071,35 @@ HelperLink::Result HelperLink::call_locked(vh::Command command, std::span<const 
     received.msg_iovlen = 1;
     received.msg_control = control;
     received.msg_controllen = sizeof(control);
-    const ssize_t n = ::recvmsg(fd_, &received, MSG_CMSG_CLOEXEC);
+    const ssize_t n = ::recvmsg(fd, &received, MSG_CMSG_CLOEXEC);
     if (n < 0 && errno == EINTR) continue;
     std::vector<int> fds;
     for (cmsghdr* cmsg = CMSG_FIRSTHDR(&received); cmsg; cmsg = CMSG_NXTHDR(&received, cmsg)) {
       if (cmsg->cmsg_level == SOL_SOCKET && cmsg->cmsg_type == SCM_RIGHTS) {
         const std::size_t count = (cmsg->cmsg_len - CMSG_LEN(0)) / sizeof(int);
         for (std::size_t i = 0; i < count; ++i) {
-          int fd;
-          std::memcpy(&fd, CMSG_DATA(cmsg) + i * sizeof(int), sizeof(int));
-          fds.push_back(fd);
+          int given;
+          std::memcpy(&given, CMSG_DATA(cmsg) + i * sizeof(int), sizeof(int));
+          fds.push_back(given);
         }
       }
     }
     auto drop_fds = [&] {
-      for (int fd : fds) ::close(fd);
+      for (int given : fds) ::close(given);
     };
     if (n <= 0) {
       drop_fds();
       result.detail = n == 0 ? EPIPE : errno;
-      lose_connection_locked();
+      drop = Drop::lost;
       return result;
     }
     const std::span<const std::uint8_t> bytes(buffer_.data(), static_cast<std::size_t>(n));
-    if (keep_notice(bytes)) {
+    bool notice = false;
+    {
+      std::lock_guard lock(mutex_);
+      notice = keep_notice_locked(bytes);
+    }
+    if (notice) {
       drop_fds();
       continue;
     }
@@ -1010,8 +1107,7 @@ HelperLink::Result HelperLink::call_locked(vh::Command command, std::span<const 
     if (message.kind == helper_replies::Message::Kind::malformed) {
       drop_fds();
       result.detail = EPROTO;
-      ::close(fd_);
-      fd_ = -1;
+      drop = Drop::closed;
       return result;
     }
     if (message.kind == helper_replies::Message::Kind::other_reply) {
@@ -1024,14 +1120,10 @@ HelperLink::Result HelperLink::call_locked(vh::Command command, std::span<const 
     result.detail = message.detail;
     result.payload.assign(message.payload.begin(), message.payload.end());
     result.fds = std::move(fds);
-    if (!sent) {
-      ::close(fd_);
-      fd_ = -1;
-    }
+    if (!sent) drop = Drop::closed;
     return result;
   }
-  ::close(fd_);
-  fd_ = -1;
+  drop = Drop::closed;
   return result;
 }
 

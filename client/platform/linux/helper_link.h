@@ -68,6 +68,10 @@ class HelperLink {
     // How long a call waits for the helper's answer: past it the helper counts as hung, and the
     // connection is dropped.
     std::chrono::milliseconds call_limit{std::chrono::seconds(15)};
+    // How long a connect waits for room in the queue of a helper that listens but takes no
+    // connection now (its queue full): past it the helper counts as hung. A connect never blocks
+    // on the socket itself.
+    std::chrono::milliseconds connect_limit{std::chrono::seconds(2)};
   };
   // Told, while connect() waits, what the system waits for (an administrator's password, and
   // where it is asked for).
@@ -154,14 +158,15 @@ class HelperLink {
   std::uint64_t failed_starts() const { return failed_starts_.load(); }
   const Options& options() const { return options_; }
   // The helper's version as hello answered it; 0 before.
-  std::uint32_t helper_version() const { return helper_version_; }
+  std::uint32_t helper_version() const { return helper_version_.load(); }
   // The features hello named (velquor_helper::kFeature...); 0 before.
-  std::uint32_t helper_features() const { return helper_features_; }
+  std::uint32_t helper_features() const { return helper_features_.load(); }
   void disconnect();
 
   // Waits for the helper's answer (and for another thread's call under way): passes the guard
   // against waiting on the window's thread first, named for the caller's `site`, as connect()
-  // and connect_to_running() do.
+  // and connect_to_running() do. The link's state stays free meanwhile: connected(),
+  // take_notices(), watch(), disconnect() and connect_in_background() never wait for a call.
   Result call(velquor_helper::Command command, std::span<const std::uint8_t> body = {},
               WaitSite site = WaitSite::here());
 
@@ -188,13 +193,23 @@ class HelperLink {
   static std::string explain(const Result& result);
 
  private:
-  // Takes `fd`, connected to the helper, as the link's connection and says hello. With mutex_.
-  std::string adopt_locked(int fd, WaitSite site);
-  // Keeps a notice that came in `bytes`; false when the message is none.
-  bool keep_notice(std::span<const std::uint8_t> bytes);
+  // Says hello over `fd`, connected to the helper, and takes it as the link's connection (or
+  // closes it, where another connected meanwhile). With call_mutex_.
+  std::string adopt(int fd, WaitSite site);
+  // Keeps a notice that came in `bytes`; false when the message is none. With mutex_.
+  bool keep_notice_locked(std::span<const std::uint8_t> bytes);
   void lose_connection_locked();
-  Result call_locked(velquor_helper::Command command, std::span<const std::uint8_t> body,
-                     WaitSite site);
+  // What a call's end does with the connection it used.
+  enum class Drop { none, lost, closed };
+  // Sends `command` over `fd` and waits for its answer. With call_mutex_, without mutex_.
+  Result exchange(int fd, velquor_helper::Command command, std::span<const std::uint8_t> body,
+                  Drop& drop, WaitSite site);
+  // The helper's socket, connected (waiting at most connect_limit for room in the queue of a
+  // helper that listens), or -1 with why not; `listening` when a helper listens there but took
+  // no connection in time. Passes the guard as a wait for the helper. With call_mutex_.
+  int connect_waiting_for_room(std::string& error, bool& listening, WaitSite site);
+  // Why a helper that listens took no connection.
+  std::string queue_full() const;
   // Where no helper listens: the start (or the start that still waits) and the wait for it.
   // With start_mutex_.
   std::string start_and_adopt(const Waiting& waiting, std::uint64_t asked_at, WaitSite site);
@@ -221,21 +236,30 @@ class HelperLink {
   // there was one: that says what to mend first.
   std::string after_earlier_refusal(const std::string& failure) const;
   void run_background_starts();
-  // The program's socket, then the service's.
-  int try_connect(std::string& error);
-  int try_connect_to(const std::string& path, std::string& error);
+  // The program's socket, then the service's; never waits (`listening`: a helper listens at one
+  // of them, whose queue is full).
+  int try_connect(std::string& error, bool& listening);
+  int try_connect_to(const std::string& path, std::string& error, bool& listening);
   // The start's pkexec, when it still runs (it may still wait for the password); reaps it and
   // keeps its status in `ended` when it has ended.
   bool starter_running(int* ended = nullptr);
 
   const Options options_;
+  // The link's state (the connection's descriptor, the notices); never held across a wait, so
+  // that any thread, the window's among them, may take it.
   mutable std::mutex mutex_;
-  // The start: the pkexec under way, its output and the last failure; taken before mutex_.
+  // The exchange with the helper under way (a call, or a connect's hello): held across its send
+  // and its wait for the answer; taken before mutex_, and only by those that wait for the helper.
+  std::mutex call_mutex_;
+  // The descriptor the exchange under way uses; with mutex_. A disconnect meanwhile shuts it
+  // down and leaves its close to that exchange.
+  int in_flight_ = -1;
+  // The start: the pkexec under way, its output and the last failure; taken before call_mutex_.
   std::mutex start_mutex_;
   int fd_ = -1;
   std::uint32_t sequence_ = 0;
-  std::uint32_t helper_version_ = 0;
-  std::uint32_t helper_features_ = 0;
+  std::atomic<std::uint32_t> helper_version_{0};
+  std::atomic<std::uint32_t> helper_features_{0};
   pid_t starter_ = -1;
   // What pkexec and the helper it started write (passed on to the program's standard error).
   struct StarterOutput;
@@ -244,6 +268,7 @@ class HelperLink {
   // cleanup asking for each process would prompt the user each time.
   std::string start_failure_;
   std::chrono::steady_clock::time_point start_failed_at_{};
+  // With call_mutex_.
   std::vector<std::uint8_t> buffer_;
   std::vector<std::uint32_t> started_;
   bool lost_ = false;

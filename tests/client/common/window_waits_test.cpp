@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QFuture>
+#include <QPromise>
 #include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
-#include <atomic>
-#include <chrono>
+#include <functional>
+#include <future>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,9 +19,16 @@
 
 namespace {
 
-// A call site of the program's (not a test's, which the allowed list lets through).
-constexpr WaitSite kCore{"/build/tree/client/app/client_core.cpp", 426, "onLoggedIn"};
-constexpr WaitSite kOther{"/build/tree/client/dns/domain_name_server.cpp", 75, "DomainNameServer"};
+// A file of the source tree as the compiler names it (absolute, under the build's root).
+const char* in_tree(const std::string& path) {
+  static std::vector<std::unique_ptr<std::string>> kept;
+  kept.push_back(std::make_unique<std::string>(std::string(window_waits::source_root()) + path));
+  return kept.back()->c_str();
+}
+
+// A call site of the program's (not a test's, which passes as the test's own).
+const WaitSite kCore{in_tree("client/app/client_core.cpp"), 426, "onLoggedIn"};
+const WaitSite kOther{in_tree("client/dns/domain_name_server.cpp"), 75, "DomainNameServer"};
 
 class WindowWaitsTest : public ::testing::Test {
  protected:
@@ -48,32 +59,72 @@ TEST_F(WindowWaitsTest, AWaitOnTheWindowsThreadIsNamedWithItsCallSite) {
   EXPECT_EQ(found.size(), 1u);
 }
 
-TEST_F(WindowWaitsTest, TheAllowedListLetsItsCallsThroughFromTheirPlacesOnly) {
+TEST_F(WindowWaitsTest, TheAllowedListLetsItsCallsThroughFromTheirOneFileAndFunctionOnly) {
   window_waits::arm();
-  window_waits::check_wait("netlink request", kCore);
-  EXPECT_TRUE(found.empty()) << "the kernel's netlink answers are allowed anywhere";
-  EXPECT_FALSE(window_waits::allowed_because("netlink request", kCore).empty());
+  struct Case {
+    const char* call;
+    WaitSite site;
+    bool allowed;
+  };
+  const Case cases[] = {
+      // The kernel's netlink answers, where the routing tables ask for them; not from elsewhere.
+      {"netlink request",
+       {in_tree("client/platform/linux/rtnetlink_tables.cpp"), 79, "exchange"},
+       true},
+      {"netlink request", kCore, false},
+      {"netlink request",
+       {in_tree("client/platform/linux/ip_packet_watcher.cpp"), 3, "exchange"},
+       false},
+      // A pkexec's end is allowed where it is bounded, not elsewhere.
+      {"child process",
+       {in_tree("client/platform/linux/helper_link.cpp"), 230, "~HelperLink"},
+       true},
+      {"child process", kCore, false},
+      // The bounded end of the background stops, from the core's end, not from any file.
+      {"BackgroundStops::end", {in_tree("client/app/client_core.cpp"), 248, "~ClientCore"}, true},
+      {"BackgroundStops::end", {in_tree("client/app/client_core.cpp"), 900, "startProxy"}, false},
+      {"BackgroundStops::end",
+       {in_tree("client/shell/app_controller.cpp"), 9, "~ClientCore"},
+       false},
+      {"ClientBase::init", {in_tree("client/app/client_core.cpp"), 323, "start"}, true},
+      {"ClientBase::init", {in_tree("client/account/login_controller.cpp"), 3, "start"}, false},
+      // An entry that names its function allows that function only.
+      {"QFuture::waitForFinished", {in_tree("client/app/client_core.cpp"), 1201, "logout"}, true},
+      {"QFuture::waitForFinished",
+       {in_tree("client/app/client_core.cpp"), 1300, "stopAndLogout"},
+       false},
+      // A file of the same name in another folder is another file.
+      {"QFuture::waitForFinished",
+       {in_tree("client/other/client_core.cpp"), 1201, "logout"},
+       false},
+      // A test's own look at the program passes; a path merely containing "tests/" does not.
+      {"ClientBase::ask", {in_tree("tests/client/app/core_fixture.h"), 9, "f"}, true},
+      {"ClientBase::ask", {in_tree("client/tests/x.cpp"), 9, "f"}, false},
+      // A checkout whose own path has a folder named tests (a file outside the tree the build
+      // names) is no test's: the path is cut at the build's root, not at the first such folder.
+      {"ClientBase::ask",
+       {"/home/user/tests/velquor/client/app/client_core.cpp", 9, "start"},
+       false},
+      {"netlink request",
+       {"/home/user/tests/velquor/client/platform/linux/rtnetlink_tables.cpp", 79, "exchange"},
+       false},
+  };
+  for (const Case& c : cases) {
+    found.clear();
+    window_waits::check_wait(c.call, c.site);
+    EXPECT_EQ(found.empty(), c.allowed) << c.call << " from " << c.site.text();
+    EXPECT_EQ(window_waits::allowed_because(c.call, c.site).empty(), !c.allowed)
+        << c.call << " from " << c.site.text();
+  }
+}
 
-  // A child process is allowed where its wait is bounded, not elsewhere.
-  const WaitSite pkexec{"/x/client/platform/linux/helper_link.cpp", 230, "~HelperLink"};
-  window_waits::check_wait("child process", pkexec);
-  EXPECT_TRUE(found.empty());
-  window_waits::check_wait("child process", kCore);
-  EXPECT_EQ(found.size(), 1u);
-
-  // An entry that names its function allows that function only.
-  const WaitSite logout{"/x/client/app/client_core.cpp", 1201, "logout"};
-  const WaitSite other{"/x/client/app/client_core.cpp", 1300, "stopAndLogout"};
-  window_waits::check_wait("QFuture::waitForFinished", logout);
-  EXPECT_EQ(found.size(), 1u);
-  window_waits::check_wait("QFuture::waitForFinished", other);
-  EXPECT_EQ(found.size(), 2u);
-
-  // A test's own look at the program passes; a path merely containing "tests/" does not.
-  window_waits::check_wait("ClientBase::ask", {"/w/tests/client/app/core_fixture.h", 9, "f"});
-  EXPECT_EQ(found.size(), 2u);
-  window_waits::check_wait("ClientBase::ask", {"/w/client/tests/x.cpp", 9, "f"});
-  EXPECT_EQ(found.size(), 3u);
+TEST_F(WindowWaitsTest, ASiteIsNamedByItsPathBelowTheBuildsRoot) {
+  EXPECT_EQ(kCore.text(), "client/app/client_core.cpp:426 (onLoggedIn)");
+  const WaitSite outside{"/home/user/tests/velquor/client/app/client_core.cpp", 9, "start"};
+  EXPECT_EQ(outside.text(), "/home/user/tests/velquor/client/app/client_core.cpp:9 (start)");
+  // This very file, as the compiler names it.
+  EXPECT_EQ(WaitSite::here().text().rfind("tests/client/common/window_waits_test.cpp:", 0), 0u)
+      << WaitSite::here().text();
 }
 
 TEST_F(WindowWaitsTest, TheWaitsInsideACheckedCallAreItsOwn) {
@@ -94,8 +145,8 @@ TEST_F(WindowWaitsTest, WithoutAHandlerTheLogNamesEachCallSiteOnce) {
   ScopedCapturedLog log;
   window_waits::arm();
   // Sites of their own: the log remembers each site for the program's run.
-  const WaitSite first{"/x/client/tweaks/once_test_site.cpp", 11, "first"};
-  const WaitSite second{"/x/client/tweaks/once_test_site.cpp", 12, "second"};
+  const WaitSite first{in_tree("client/tweaks/once_test_site.cpp"), 11, "first"};
+  const WaitSite second{in_tree("client/tweaks/once_test_site.cpp"), 12, "second"};
   for (int i = 0; i < 3; ++i) {
     window_waits::check_wait("CommandRunner::run", first);
     window_waits::check_wait("CommandRunner::run", second);
@@ -110,29 +161,58 @@ TEST_F(WindowWaitsTest, WithoutAHandlerTheLogNamesEachCallSiteOnce) {
 
 }  // namespace
 
-// A pool's wait for its jobs is a wait on the window's thread only while a job is under way.
-TEST_F(WindowWaitsTest, APoolWithAJobUnderWayIsAWaitAndAnIdleOneIsNot) {
-  window_waits::arm();
+// A wait for a job is a finding by its call: whether the job has ended by then is the machine's
+// timing, not the program's. Only a future that was never given a job waits for nothing.
+TEST_F(WindowWaitsTest, AWaitForAJobIsAFindingWhetherOrNotTheJobHasEnded) {
   QThreadPool pool;
-  wait_for_pool(pool, kCore);
-  EXPECT_TRUE(found.empty()) << "a pool with nothing to do waits for nothing";
-
-  std::atomic<bool> go{false};
-  std::atomic<bool> running{false};
-  pool.start([&] {
-    running = true;
-    while (!go) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  });
-  while (!running) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  std::thread release([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    go = true;
-  });
-  wait_for_pool(pool, kCore);
-  release.join();
-  ASSERT_EQ(found.size(), 1u);
-  EXPECT_EQ(found.front(),
-            "QThreadPool::waitForDone from client/app/client_core.cpp:426 (onLoggedIn) waits on "
-            "the window's thread");
-  EXPECT_EQ(pool.activeThreadCount(), 0);
+  QFuture<int> ended = QtConcurrent::run(&pool, [] { return 1; });
+  ended.waitForFinished();
+  std::promise<int> kept;
+  kept.set_value(2);
+  std::future<int> ready = kept.get_future();
+  QPromise<void> promise;
+  QFuture<void> running = promise.future();
+  promise.start();
+  std::thread finishing;
+  struct Case {
+    const char* what;
+    std::function<void()> wait;
+    const char* found;
+  };
+  const Case cases[] = {
+      {"an idle pool", [&] { wait_for_pool(pool, kCore); }, "QThreadPool::waitForDone"},
+      {"a pool whose job has ended",
+       [&] {
+         pool.start([] {});
+         pool.waitForDone();
+         wait_for_pool(pool, kCore);
+       },
+       "QThreadPool::waitForDone"},
+      {"a future whose job has ended", [&] { wait_for_job(ended, kCore); },
+       "QFuture::waitForFinished"},
+      {"a future still running",
+       [&] {
+         finishing = std::thread([&promise] { promise.finish(); });
+         wait_for_job(running, kCore);
+         finishing.join();
+       },
+       "QFuture::waitForFinished"},
+      {"a standard future that is ready", [&] { EXPECT_EQ(take_job(ready, kCore), 2); },
+       "std::future::get"},
+      {"a future never given a job", [] { wait_for_job(QFuture<int>(), kCore); }, nullptr},
+  };
+  window_waits::arm();
+  for (const Case& c : cases) {
+    found.clear();
+    c.wait();
+    if (!c.found) {
+      EXPECT_TRUE(found.empty()) << c.what;
+      continue;
+    }
+    ASSERT_EQ(found.size(), 1u) << c.what;
+    EXPECT_EQ(found.front(), std::string(c.found) +
+                                 " from client/app/client_core.cpp:426 (onLoggedIn) waits on the "
+                                 "window's thread")
+        << c.what;
+  }
 }

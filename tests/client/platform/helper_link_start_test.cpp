@@ -749,7 +749,8 @@ TEST_F(HelperLinkStart, AWaitThatMayLeaveForAStartIsFoundOnTheWindowsThread) {
   window_waits::set_finding_handler(
       [&found](const window_waits::Finding& finding) { found.push_back(finding.text()); });
   bool left = false;
-  const WaitSite site{"/src/client/memory/cleanup.cpp", 7, "clean"};
+  const std::string file = std::string(window_waits::source_root()) + "client/memory/cleanup.cpp";
+  const WaitSite site{file.c_str(), 7, "clean"};
   const std::string answer = link.connect_unless(
       {}, [] { return true; }, left, site);
   window_waits::set_finding_handler({});
