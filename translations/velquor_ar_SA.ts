@@ -838,6 +838,14 @@
         <source>Velquor will then close.</source>
         <translation>ثم سيُغلق Velquor.</translation>
     </message>
+    <message>
+        <source>Velquor is signing out.</source>
+        <translation>يقوم Velquor بتسجيل الخروج.</translation>
+    </message>
+    <message>
+        <source>Velquor has not finished starting yet.</source>
+        <translation>لم ينتهِ Velquor من بدء التشغيل بعد.</translation>
+    </message>
 </context>
 <context>
     <name>ComboboxRoutes</name>
@@ -4659,6 +4667,33 @@ Pick your game and we handle the rest.</source>
     </message>
 </context>
 <context>
+    <name>MainSwitchEnds</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>High performance: not every tweak was switched on</source>
+        <translation>أداء عالٍ: لم يتم تشغيل كل التعديلات</translation>
+    </message>
+    <message>
+        <source>Default: not every tweak was switched off</source>
+        <translation>الافتراضي: لم يتم إيقاف كل التعديلات</translation>
+    </message>
+    <message>
+        <source>Network priority not changed</source>
+        <translation>لم تتغير أولوية الشبكة</translation>
+    </message>
+    <message>
+        <source>You called off the change. Not undone: %1</source>
+        <translation>لقد ألغيت التغيير. لم يتم التراجع عن: %1</translation>
+    </message>
+    <message>
+        <source>You called off the change. Your networks keep their order.</source>
+        <translation>لقد ألغيت التغيير. تحتفظ شبكاتك بترتيبها.</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>Yes</source>
@@ -5621,6 +5656,13 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>Custom</source>
         <translation>مخصّص</translation>
+    </message>
+</context>
+<context>
+    <name>PerformanceModeSwitch</name>
+    <message>
+        <source>The system did not take the change.</source>
+        <translation>لم يقبل النظام التغيير.</translation>
     </message>
 </context>
 <context>
@@ -8167,6 +8209,14 @@ and %2</source>
         <source>Keep the system&apos;s performance power profile while Velquor runs.</source>
         <translation>الإبقاء على ملف الطاقة للأداء في النظام طوال عمل Velquor.</translation>
     </message>
+    <message>
+        <source>Switching tweaks…</source>
+        <translation>جارٍ تبديل التعديلات…</translation>
+    </message>
+    <message>
+        <source>Switching %1 (%2 of %3)…</source>
+        <translation>جارٍ تبديل %1 (%2 من %3)…</translation>
+    </message>
 </context>
 <context>
     <name>ToggleSwitch</name>
@@ -8998,14 +9048,6 @@ Ping statistics for %1:
     <message>
         <source>This system has no prefetch service: its kernel keeps recently used files in memory by itself and gives that memory to the programs that need it.</source>
         <translation>لا توجد في هذا النظام خدمة جلب مسبق: نواته تُبقي الملفات المستخدمة حديثًا في الذاكرة من تلقاء نفسها وتمنح تلك الذاكرة للبرامج التي تحتاجها.</translation>
-    </message>
-    <message>
-        <source>This system has no file index of its own: a desktop&apos;s file search is a program of that desktop, switched in its own settings, and &quot;Minimum priority for background processes&quot; lowers it while you play.</source>
-        <translation>لا يملك هذا النظام فهرسًا للملفات خاصًا به: بحث الملفات في سطح المكتب برنامج تابع لذلك السطح يُشغَّل من إعداداته، و&quot;أدنى أولوية لعمليات الخلفية&quot; تخفّض أولويته أثناء لعبك.</translation>
-    </message>
-    <message>
-        <source>On a Wayland session the desktop repeats held keys for every program and lets no program change that: set the keyboard&apos;s repeat delay and rate in the desktop&apos;s settings.</source>
-        <translation>في جلسة Wayland يتولى سطح المكتب تكرار المفاتيح المضغوطة لكل البرامج ولا يسمح لأي برنامج بتغيير ذلك: اضبط تأخير تكرار لوحة المفاتيح وسرعته في إعدادات سطح المكتب.</translation>
     </message>
     <message>
         <source>There is no X display here whose keyboard repeat could be changed.</source>

@@ -836,6 +836,14 @@
         <source>Velquor will then close.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Velquor is signing out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velquor has not finished starting yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ComboboxRoutes</name>
@@ -3115,6 +3123,7 @@ network connections.</source>
     </message>
     <message>
         <source>This setting cannot apply here: this desktop shows no system tray (no tray or status notifier host runs), so closing the window quits Velquor, after asking while games are routed.</source>
+        <translation></translation>
     </message>
     <message>
         <source>Window size not saved</source>
@@ -4613,6 +4622,33 @@ Pick your game and we handle the rest.</source>
     </message>
 </context>
 <context>
+    <name>MainSwitchEnds</name>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High performance: not every tweak was switched on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default: not every tweak was switched off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network priority not changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You called off the change. Not undone: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You called off the change. Your networks keep their order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>Yes</source>
@@ -5571,6 +5607,13 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PerformanceModeSwitch</name>
+    <message>
+        <source>The system did not take the change.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8117,6 +8160,14 @@ and %2</source>
         <source>Keep the system&apos;s performance power profile while Velquor runs.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Switching tweaks…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switching %1 (%2 of %3)…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ToggleSwitch</name>
@@ -8930,14 +8981,6 @@ Ping statistics for %1:
     </message>
     <message>
         <source>This system has no prefetch service: its kernel keeps recently used files in memory by itself and gives that memory to the programs that need it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This system has no file index of its own: a desktop&apos;s file search is a program of that desktop, switched in its own settings, and &quot;Minimum priority for background processes&quot; lowers it while you play.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>On a Wayland session the desktop repeats held keys for every program and lets no program change that: set the keyboard&apos;s repeat delay and rate in the desktop&apos;s settings.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

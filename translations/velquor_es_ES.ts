@@ -838,6 +838,14 @@
         <source>Velquor will then close.</source>
         <translation>Después, Velquor se cerrará.</translation>
     </message>
+    <message>
+        <source>Velquor is signing out.</source>
+        <translation>Velquor está cerrando la sesión.</translation>
+    </message>
+    <message>
+        <source>Velquor has not finished starting yet.</source>
+        <translation>Velquor todavía no ha terminado de iniciarse.</translation>
+    </message>
 </context>
 <context>
     <name>ComboboxRoutes</name>
@@ -4659,6 +4667,33 @@ Elige tu juego y nosotros nos encargamos del resto.</translation>
     </message>
 </context>
 <context>
+    <name>MainSwitchEnds</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>High performance: not every tweak was switched on</source>
+        <translation>Alto rendimiento: no se activaron todos los ajustes</translation>
+    </message>
+    <message>
+        <source>Default: not every tweak was switched off</source>
+        <translation>Predeterminado: no se desactivaron todos los ajustes</translation>
+    </message>
+    <message>
+        <source>Network priority not changed</source>
+        <translation>Prioridad de red sin cambios</translation>
+    </message>
+    <message>
+        <source>You called off the change. Not undone: %1</source>
+        <translation>Cancelaste el cambio. Sin deshacer: %1</translation>
+    </message>
+    <message>
+        <source>You called off the change. Your networks keep their order.</source>
+        <translation>Cancelaste el cambio. Tus redes mantienen su orden.</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>Yes</source>
@@ -5621,6 +5656,13 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
     <message>
         <source>Custom</source>
         <translation>Personalizado</translation>
+    </message>
+</context>
+<context>
+    <name>PerformanceModeSwitch</name>
+    <message>
+        <source>The system did not take the change.</source>
+        <translation>El sistema no aceptó el cambio.</translation>
     </message>
 </context>
 <context>
@@ -8167,6 +8209,14 @@ y %2</translation>
         <source>Keep the system&apos;s performance power profile while Velquor runs.</source>
         <translation>Mantén el perfil de energía de rendimiento del sistema mientras Velquor se ejecuta.</translation>
     </message>
+    <message>
+        <source>Switching tweaks…</source>
+        <translation>Cambiando ajustes…</translation>
+    </message>
+    <message>
+        <source>Switching %1 (%2 of %3)…</source>
+        <translation>Cambiando %1 (%2 de %3)…</translation>
+    </message>
 </context>
 <context>
     <name>ToggleSwitch</name>
@@ -8994,14 +9044,6 @@ Estadísticas de ping para %1:
     <message>
         <source>This system has no prefetch service: its kernel keeps recently used files in memory by itself and gives that memory to the programs that need it.</source>
         <translation>Este sistema no tiene servicio de precarga: su kernel mantiene por sí mismo en memoria los archivos usados recientemente y cede esa memoria a los programas que la necesitan.</translation>
-    </message>
-    <message>
-        <source>This system has no file index of its own: a desktop&apos;s file search is a program of that desktop, switched in its own settings, and &quot;Minimum priority for background processes&quot; lowers it while you play.</source>
-        <translation>Este sistema no tiene un índice de archivos propio: la búsqueda de archivos de un escritorio es un programa de ese escritorio, que se activa en sus propios ajustes, y &quot;Prioridad mínima para procesos en segundo plano&quot; la rebaja mientras juegas.</translation>
-    </message>
-    <message>
-        <source>On a Wayland session the desktop repeats held keys for every program and lets no program change that: set the keyboard&apos;s repeat delay and rate in the desktop&apos;s settings.</source>
-        <translation>En una sesión Wayland, el escritorio repite las teclas mantenidas para todos los programas y no deja que ningún programa lo cambie: ajusta el retardo y la velocidad de repetición del teclado en la configuración del escritorio.</translation>
     </message>
     <message>
         <source>There is no X display here whose keyboard repeat could be changed.</source>

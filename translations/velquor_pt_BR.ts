@@ -838,6 +838,14 @@
         <source>Velquor will then close.</source>
         <translation>Em seguida, o Velquor será fechado.</translation>
     </message>
+    <message>
+        <source>Velquor is signing out.</source>
+        <translation>O Velquor está saindo da conta.</translation>
+    </message>
+    <message>
+        <source>Velquor has not finished starting yet.</source>
+        <translation>O Velquor ainda não terminou de iniciar.</translation>
+    </message>
 </context>
 <context>
     <name>ComboboxRoutes</name>
@@ -4659,6 +4667,33 @@ Escolha seu jogo e nós cuidamos do resto.</translation>
     </message>
 </context>
 <context>
+    <name>MainSwitchEnds</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>High performance: not every tweak was switched on</source>
+        <translation>Alto desempenho: nem todos os ajustes foram ativados</translation>
+    </message>
+    <message>
+        <source>Default: not every tweak was switched off</source>
+        <translation>Padrão: nem todos os ajustes foram desativados</translation>
+    </message>
+    <message>
+        <source>Network priority not changed</source>
+        <translation>Prioridade de rede não alterada</translation>
+    </message>
+    <message>
+        <source>You called off the change. Not undone: %1</source>
+        <translation>Você cancelou a alteração. Não desfeito: %1</translation>
+    </message>
+    <message>
+        <source>You called off the change. Your networks keep their order.</source>
+        <translation>Você cancelou a alteração. Suas redes mantêm a ordem.</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>Yes</source>
@@ -5621,6 +5656,13 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
     <message>
         <source>Custom</source>
         <translation>Personalizado</translation>
+    </message>
+</context>
+<context>
+    <name>PerformanceModeSwitch</name>
+    <message>
+        <source>The system did not take the change.</source>
+        <translation>O sistema não aceitou a alteração.</translation>
     </message>
 </context>
 <context>
@@ -8167,6 +8209,14 @@ e %2</translation>
         <source>Keep the system&apos;s performance power profile while Velquor runs.</source>
         <translation>Mantém o perfil de energia de desempenho do sistema enquanto o Velquor estiver em execução.</translation>
     </message>
+    <message>
+        <source>Switching tweaks…</source>
+        <translation>Alternando ajustes…</translation>
+    </message>
+    <message>
+        <source>Switching %1 (%2 of %3)…</source>
+        <translation>Alternando %1 (%2 de %3)…</translation>
+    </message>
 </context>
 <context>
     <name>ToggleSwitch</name>
@@ -8994,14 +9044,6 @@ Estatísticas de ping para %1:
     <message>
         <source>This system has no prefetch service: its kernel keeps recently used files in memory by itself and gives that memory to the programs that need it.</source>
         <translation>Este sistema não tem serviço de pré-carregamento: o kernel mantém sozinho na memória os arquivos usados recentemente e cede essa memória aos programas que precisam dela.</translation>
-    </message>
-    <message>
-        <source>This system has no file index of its own: a desktop&apos;s file search is a program of that desktop, switched in its own settings, and &quot;Minimum priority for background processes&quot; lowers it while you play.</source>
-        <translation>Este sistema não tem um índice de arquivos próprio: a busca de arquivos de uma área de trabalho é um programa dessa área de trabalho, ligado e desligado nas configurações dela, e &quot;Prioridade mínima para processos em segundo plano&quot; a rebaixa enquanto você joga.</translation>
-    </message>
-    <message>
-        <source>On a Wayland session the desktop repeats held keys for every program and lets no program change that: set the keyboard&apos;s repeat delay and rate in the desktop&apos;s settings.</source>
-        <translation>Numa sessão Wayland, a área de trabalho repete as teclas mantidas pressionadas para todos os programas e não deixa nenhum programa mudar isso: ajuste o atraso e a velocidade de repetição do teclado nas configurações da área de trabalho.</translation>
     </message>
     <message>
         <source>There is no X display here whose keyboard repeat could be changed.</source>

@@ -838,6 +838,14 @@
         <source>Velquor will then close.</source>
         <translation>Затем Velquor закроется.</translation>
     </message>
+    <message>
+        <source>Velquor is signing out.</source>
+        <translation>Velquor выходит из учётной записи.</translation>
+    </message>
+    <message>
+        <source>Velquor has not finished starting yet.</source>
+        <translation>Velquor ещё не завершил запуск.</translation>
+    </message>
 </context>
 <context>
     <name>ComboboxRoutes</name>
@@ -4659,6 +4667,33 @@ Pick your game and we handle the rest.</source>
     </message>
 </context>
 <context>
+    <name>MainSwitchEnds</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>High performance: not every tweak was switched on</source>
+        <translation>Высокая производительность: включены не все настройки</translation>
+    </message>
+    <message>
+        <source>Default: not every tweak was switched off</source>
+        <translation>По умолчанию: выключены не все настройки</translation>
+    </message>
+    <message>
+        <source>Network priority not changed</source>
+        <translation>Приоритет сетей не изменён</translation>
+    </message>
+    <message>
+        <source>You called off the change. Not undone: %1</source>
+        <translation>Вы отменили изменение. Не возвращено: %1</translation>
+    </message>
+    <message>
+        <source>You called off the change. Your networks keep their order.</source>
+        <translation>Вы отменили изменение. Порядок сетей сохранён.</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>Yes</source>
@@ -5621,6 +5656,13 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>Custom</source>
         <translation>Свои настройки</translation>
+    </message>
+</context>
+<context>
+    <name>PerformanceModeSwitch</name>
+    <message>
+        <source>The system did not take the change.</source>
+        <translation>Система не приняла изменение.</translation>
     </message>
 </context>
 <context>
@@ -8167,6 +8209,14 @@ and %2</source>
         <source>Keep the system&apos;s performance power profile while Velquor runs.</source>
         <translation>Удерживать профиль питания «производительность», пока работает Velquor.</translation>
     </message>
+    <message>
+        <source>Switching tweaks…</source>
+        <translation>Переключение настроек…</translation>
+    </message>
+    <message>
+        <source>Switching %1 (%2 of %3)…</source>
+        <translation>Переключение: %1 (%2 из %3)…</translation>
+    </message>
 </context>
 <context>
     <name>ToggleSwitch</name>
@@ -8995,14 +9045,6 @@ Ping statistics for %1:
     <message>
         <source>This system has no prefetch service: its kernel keeps recently used files in memory by itself and gives that memory to the programs that need it.</source>
         <translation>В этой системе нет службы предварительной загрузки: её ядро само держит недавно использованные файлы в памяти и отдаёт эту память программам, которым она нужна.</translation>
-    </message>
-    <message>
-        <source>This system has no file index of its own: a desktop&apos;s file search is a program of that desktop, switched in its own settings, and &quot;Minimum priority for background processes&quot; lowers it while you play.</source>
-        <translation>У этой системы нет собственного индекса файлов: поиск файлов — программа конкретного рабочего стола, которая включается в его настройках, а «Минимальный приоритет фоновых процессов» понижает её, пока вы играете.</translation>
-    </message>
-    <message>
-        <source>On a Wayland session the desktop repeats held keys for every program and lets no program change that: set the keyboard&apos;s repeat delay and rate in the desktop&apos;s settings.</source>
-        <translation>В сеансе Wayland повтор удерживаемых клавиш для всех программ выполняет сам рабочий стол и не позволяет программам это менять: задайте задержку и скорость повтора клавиатуры в настройках рабочего стола.</translation>
     </message>
     <message>
         <source>There is no X display here whose keyboard repeat could be changed.</source>

@@ -838,6 +838,14 @@
         <source>Velquor will then close.</source>
         <translation>Sau đó Velquor sẽ đóng.</translation>
     </message>
+    <message>
+        <source>Velquor is signing out.</source>
+        <translation>Velquor đang đăng xuất.</translation>
+    </message>
+    <message>
+        <source>Velquor has not finished starting yet.</source>
+        <translation>Velquor chưa khởi động xong.</translation>
+    </message>
 </context>
 <context>
     <name>ComboboxRoutes</name>
@@ -4659,6 +4667,33 @@ Chọn game, phần còn lại để chúng tôi lo.</translation>
     </message>
 </context>
 <context>
+    <name>MainSwitchEnds</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>High performance: not every tweak was switched on</source>
+        <translation>Hiệu suất cao: không phải mọi tinh chỉnh đều đã được bật</translation>
+    </message>
+    <message>
+        <source>Default: not every tweak was switched off</source>
+        <translation>Mặc định: không phải mọi tinh chỉnh đều đã được tắt</translation>
+    </message>
+    <message>
+        <source>Network priority not changed</source>
+        <translation>Chưa thay đổi mức ưu tiên mạng</translation>
+    </message>
+    <message>
+        <source>You called off the change. Not undone: %1</source>
+        <translation>Bạn đã hủy thay đổi. Chưa hoàn tác: %1</translation>
+    </message>
+    <message>
+        <source>You called off the change. Your networks keep their order.</source>
+        <translation>Bạn đã hủy thay đổi. Các mạng của bạn giữ nguyên thứ tự.</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>Yes</source>
@@ -5621,6 +5656,13 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
     <message>
         <source>Custom</source>
         <translation>Tùy chỉnh</translation>
+    </message>
+</context>
+<context>
+    <name>PerformanceModeSwitch</name>
+    <message>
+        <source>The system did not take the change.</source>
+        <translation>Hệ thống không nhận thay đổi.</translation>
     </message>
 </context>
 <context>
@@ -8167,6 +8209,14 @@ và %2</translation>
         <source>Keep the system&apos;s performance power profile while Velquor runs.</source>
         <translation>Giữ hồ sơ nguồn hiệu năng của hệ thống trong khi Velquor chạy.</translation>
     </message>
+    <message>
+        <source>Switching tweaks…</source>
+        <translation>Đang chuyển tinh chỉnh…</translation>
+    </message>
+    <message>
+        <source>Switching %1 (%2 of %3)…</source>
+        <translation>Đang chuyển %1 (%2/%3)…</translation>
+    </message>
 </context>
 <context>
     <name>ToggleSwitch</name>
@@ -8993,14 +9043,6 @@ Thống kê ping cho %1:
     <message>
         <source>This system has no prefetch service: its kernel keeps recently used files in memory by itself and gives that memory to the programs that need it.</source>
         <translation>Hệ thống này không có dịch vụ nạp trước: nhân của nó tự giữ các tệp dùng gần đây trong bộ nhớ và nhường bộ nhớ đó cho các chương trình cần đến.</translation>
-    </message>
-    <message>
-        <source>This system has no file index of its own: a desktop&apos;s file search is a program of that desktop, switched in its own settings, and &quot;Minimum priority for background processes&quot; lowers it while you play.</source>
-        <translation>Hệ thống này không có chỉ mục tệp riêng: tính năng tìm tệp của môi trường máy tính là một chương trình của môi trường đó, được bật tắt trong cài đặt của nó, và &quot;Ưu tiên thấp nhất cho tiến trình nền&quot; sẽ hạ ưu tiên của nó khi bạn chơi.</translation>
-    </message>
-    <message>
-        <source>On a Wayland session the desktop repeats held keys for every program and lets no program change that: set the keyboard&apos;s repeat delay and rate in the desktop&apos;s settings.</source>
-        <translation>Trong phiên Wayland, môi trường máy tính tự lặp phím được giữ cho mọi chương trình và không cho chương trình nào thay đổi điều đó: hãy đặt độ trễ và tốc độ lặp phím trong cài đặt của môi trường máy tính.</translation>
     </message>
     <message>
         <source>There is no X display here whose keyboard repeat could be changed.</source>

@@ -838,6 +838,14 @@
         <source>Velquor will then close.</source>
         <translation>随后 Velquor 将关闭。</translation>
     </message>
+    <message>
+        <source>Velquor is signing out.</source>
+        <translation>Velquor 正在退出登录。</translation>
+    </message>
+    <message>
+        <source>Velquor has not finished starting yet.</source>
+        <translation>Velquor 尚未完成启动。</translation>
+    </message>
 </context>
 <context>
     <name>ComboboxRoutes</name>
@@ -4659,6 +4667,33 @@ Pick your game and we handle the rest.</source>
     </message>
 </context>
 <context>
+    <name>MainSwitchEnds</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>High performance: not every tweak was switched on</source>
+        <translation>高性能：并非所有优化都已开启</translation>
+    </message>
+    <message>
+        <source>Default: not every tweak was switched off</source>
+        <translation>默认：并非所有优化都已关闭</translation>
+    </message>
+    <message>
+        <source>Network priority not changed</source>
+        <translation>网络优先级未更改</translation>
+    </message>
+    <message>
+        <source>You called off the change. Not undone: %1</source>
+        <translation>你已取消此更改。未撤销：%1</translation>
+    </message>
+    <message>
+        <source>You called off the change. Your networks keep their order.</source>
+        <translation>你已取消此更改。你的网络保持原有顺序。</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>Yes</source>
@@ -5621,6 +5656,13 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>Custom</source>
         <translation>自定义</translation>
+    </message>
+</context>
+<context>
+    <name>PerformanceModeSwitch</name>
+    <message>
+        <source>The system did not take the change.</source>
+        <translation>系统未接受此更改。</translation>
     </message>
 </context>
 <context>
@@ -8167,6 +8209,14 @@ and %2</source>
         <source>Keep the system&apos;s performance power profile while Velquor runs.</source>
         <translation>在 Velquor 运行期间保持系统的性能电源配置文件。</translation>
     </message>
+    <message>
+        <source>Switching tweaks…</source>
+        <translation>正在切换优化…</translation>
+    </message>
+    <message>
+        <source>Switching %1 (%2 of %3)…</source>
+        <translation>正在切换 %1（第 %2 项，共 %3 项）…</translation>
+    </message>
 </context>
 <context>
     <name>ToggleSwitch</name>
@@ -8993,14 +9043,6 @@ Ping statistics for %1:
     <message>
         <source>This system has no prefetch service: its kernel keeps recently used files in memory by itself and gives that memory to the programs that need it.</source>
         <translation>本系统没有预读服务：其内核会自行把最近用过的文件保留在内存中，并把这部分内存让给需要它的程序。</translation>
-    </message>
-    <message>
-        <source>This system has no file index of its own: a desktop&apos;s file search is a program of that desktop, switched in its own settings, and &quot;Minimum priority for background processes&quot; lowers it while you play.</source>
-        <translation>本系统没有自己的文件索引：桌面的文件搜索是该桌面自带的程序，在其自身设置中开关；玩游戏时，&quot;后台进程最低优先级&quot;会降低它的优先级。</translation>
-    </message>
-    <message>
-        <source>On a Wayland session the desktop repeats held keys for every program and lets no program change that: set the keyboard&apos;s repeat delay and rate in the desktop&apos;s settings.</source>
-        <translation>在 Wayland 会话中，按住按键的重复由桌面为所有程序统一处理，不允许任何程序更改：请在桌面设置中调整键盘的重复延迟和速率。</translation>
     </message>
     <message>
         <source>There is no X display here whose keyboard repeat could be changed.</source>

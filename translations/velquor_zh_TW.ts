@@ -838,6 +838,14 @@
         <source>Velquor will then close.</source>
         <translation>隨後 Velquor 將關閉。</translation>
     </message>
+    <message>
+        <source>Velquor is signing out.</source>
+        <translation>Velquor 正在登出。</translation>
+    </message>
+    <message>
+        <source>Velquor has not finished starting yet.</source>
+        <translation>Velquor 尚未完成啟動。</translation>
+    </message>
 </context>
 <context>
     <name>ComboboxRoutes</name>
@@ -4659,6 +4667,33 @@ Pick your game and we handle the rest.</source>
     </message>
 </context>
 <context>
+    <name>MainSwitchEnds</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>High performance: not every tweak was switched on</source>
+        <translation>高效能：並非所有最佳化都已開啟</translation>
+    </message>
+    <message>
+        <source>Default: not every tweak was switched off</source>
+        <translation>預設：並非所有最佳化都已關閉</translation>
+    </message>
+    <message>
+        <source>Network priority not changed</source>
+        <translation>網路優先順序未變更</translation>
+    </message>
+    <message>
+        <source>You called off the change. Not undone: %1</source>
+        <translation>你已取消此變更。未復原：%1</translation>
+    </message>
+    <message>
+        <source>You called off the change. Your networks keep their order.</source>
+        <translation>你已取消此變更。你的網路維持原本順序。</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>Yes</source>
@@ -5621,6 +5656,13 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>Custom</source>
         <translation>自訂</translation>
+    </message>
+</context>
+<context>
+    <name>PerformanceModeSwitch</name>
+    <message>
+        <source>The system did not take the change.</source>
+        <translation>系統未接受此變更。</translation>
     </message>
 </context>
 <context>
@@ -8167,6 +8209,14 @@ and %2</source>
         <source>Keep the system&apos;s performance power profile while Velquor runs.</source>
         <translation>在 Velquor 執行期間保持系統的效能電源設定檔。</translation>
     </message>
+    <message>
+        <source>Switching tweaks…</source>
+        <translation>正在切換最佳化…</translation>
+    </message>
+    <message>
+        <source>Switching %1 (%2 of %3)…</source>
+        <translation>正在切換 %1（第 %2 項，共 %3 項）…</translation>
+    </message>
 </context>
 <context>
     <name>ToggleSwitch</name>
@@ -8993,14 +9043,6 @@ Ping statistics for %1:
     <message>
         <source>This system has no prefetch service: its kernel keeps recently used files in memory by itself and gives that memory to the programs that need it.</source>
         <translation>本系統沒有預先擷取服務：其核心會自行把最近用過的檔案保留在記憶體中，並把這部分記憶體讓給需要它的程式。</translation>
-    </message>
-    <message>
-        <source>This system has no file index of its own: a desktop&apos;s file search is a program of that desktop, switched in its own settings, and &quot;Minimum priority for background processes&quot; lowers it while you play.</source>
-        <translation>本系統沒有自己的檔案索引：桌面的檔案搜尋是該桌面自帶的程式，在其本身的設定中開關；玩遊戲時，「背景處理程序最低優先順序」會降低它的優先順序。</translation>
-    </message>
-    <message>
-        <source>On a Wayland session the desktop repeats held keys for every program and lets no program change that: set the keyboard&apos;s repeat delay and rate in the desktop&apos;s settings.</source>
-        <translation>在 Wayland 工作階段中，按住按鍵的重複由桌面為所有程式統一處理，不允許任何程式變更：請在桌面設定中調整鍵盤的重複延遲和速率。</translation>
     </message>
     <message>
         <source>There is no X display here whose keyboard repeat could be changed.</source>

@@ -52,6 +52,13 @@ constexpr Allowed kAllowed[] = {
     {"BackgroundStops::end", "client/app/client_core.cpp", "stopRemainingHost",
      "the wait is bounded by its limit (BackgroundStops::kEndWait, 1 s): stops that take longer "
      "are left to end on their own"},
+    {"BackgroundStops::end", "client/app/client_core.cpp", "giveBackKeyboard",
+     "the give-back of the user's key repeat at the program's end waits at most "
+     "options_.quit_keyboard_wait (300 ms), counted in the proxy's stop wait: a desktop tool "
+     "that takes longer is left to end on its own"},
+    {"BackgroundStops::end", "client/shell/app_controller.cpp", "~AppController",
+     "the installed-games scan is called off first and is waited for kScanEndWait (250 ms) at "
+     "most: a scan that takes longer is left to end on its own"},
     {"BackgroundStops::end", "client/common/background_stops.cpp", "~BackgroundStops",
      "the wait is bounded by its limit (kEndWait, 1 s): stops that take longer are left to end on "
      "their own"},
