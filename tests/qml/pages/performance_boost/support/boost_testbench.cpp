@@ -1000,7 +1000,9 @@ class BoostTestbench : public QObject {
     if (powerConfig_) services.boost.power = powerConfig_.get();
     if (restart_) services.boost.restart = restart_.get();
     if (fastKeys_) services.boost.fast_keys = [keys = fastKeys_] { return keys; };
-    if (indexers_) services.boost.indexers = indexers_.get();
+    // The indexing service's cases run over the simulated service manager, as on a system whose
+    // indexer is a service; the desktop's indexers only where a case asks for them.
+    services.boost.indexers = indexers_ ? indexers_.get() : nullptr;
     if (preload_) services.boost.prefetch = preload_.get();
     services.ram.finalize_delay_ms = 1500;
     register_tweaks_qml_types([services] { return services; });
