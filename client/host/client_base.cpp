@@ -79,8 +79,10 @@ void ClientBase::run_io_thread([[maybe_unused]] std::shared_ptr<ClientBase> self
 
   std::string refusal;
   if (!priority_.raise_current_thread(&refusal) && log_exists()) {
-    log_error("Cannot set thread priority");
-    if (!refusal.empty()) log_debug("[ClientBase] " + refusal);
+    // A system that keeps a user's threads at their priority refuses the raise at every start:
+    // a fact of this system, said once with the system's reason, not an error.
+    log_info("[ClientBase] The I/O thread keeps its priority: " +
+             (refusal.empty() ? std::string("the system refused to raise it") : refusal));
   }
 
   // A handler that throws is lost: its function is released unfinished (a task that posted it

@@ -562,7 +562,8 @@ std::uint32_t SysMonController::chooseGpuDevice(QString& name) {
     ++index;
   }
   if (chosen == 0) {
-    log_warning("[SystemMonitor] No graphics adapter found, defaulting GPU device id to 1");
+    // A machine without a graphics adapter (a server, a virtual machine): noted, not a fault.
+    log_info("[SystemMonitor] No graphics adapter found, defaulting GPU device id to 1");
     return 1;
   }
   if (chosenName == QLatin1String("GPU")) {

@@ -52,7 +52,8 @@ bool AdlGpuOptimization::initialize() {
   std::string reason;
   adl_ = libraries_ ? libraries_->load_adl(&reason) : nullptr;
   if (!adl_) {
-    adl_warning("Driver library not loaded: " + reason);
+    // A machine without the AMD driver: a fact of this machine, not a fault.
+    adl_info("Driver library not loaded: " + reason);
     return false;
   }
   for (const auto function : {Adl::kMainControlCreate, Adl::kMainControlDestroy,

@@ -57,7 +57,9 @@ bool AmdgpuGpuOptimization::initialize() {
   std::string reason;
   card_ = libraries_ ? libraries_->open_amdgpu(&reason) : nullptr;
   if (!card_) {
-    amd_warning("Driver not found (" + reason + "). Non-AMD GPU or missing driver.");
+    // A machine without a card of the driver: a fact of this machine, not a fault.
+    log_info(std::string(kAmdgpuTag) + "Driver not found (" + reason +
+             "). Non-AMD GPU or missing driver.");
     return false;
   }
   std::string text;

@@ -144,7 +144,7 @@ void BridgePoolSocket::activate_sender() {
     return;
   }
   if (has_flag(kSenderRunning)) {
-    printf_trace_line("[BridgePoolSocket 0x%p] Sender is running, ignore activation",
+    printf_trace_line("[BridgePoolSocket %p] Sender is running, ignore activation",
                       static_cast<const void*>(this));
     return;
   }
@@ -513,7 +513,7 @@ void BridgePoolSocket::send_all_packets_synchronously(
   // A TCP run in flight may be partly on the wire: its rest goes first, or the queued packets
   // would land inside it. (A UDP datagram in flight is sent whole or not at all.)
   if (protocol == BridgeProtocol::TCP && !in_flight.empty()) {
-    printf_trace_line("[BridgePoolSocket 0x%p] Finish the write in flight immediately ...",
+    printf_trace_line("[BridgePoolSocket %p] Finish the write in flight immediately ...",
                       static_cast<const void*>(this));
     auto& socket = as_tcp();
     // Its pending wait or posted completion now finds nothing to do.
@@ -534,7 +534,7 @@ void BridgePoolSocket::send_all_packets_synchronously(
     complete_batch();
   }
   while (!send_queue.empty()) {
-    printf_trace_line("[BridgePoolSocket 0x%p] Send queued packet immediately ...",
+    printf_trace_line("[BridgePoolSocket %p] Send queued packet immediately ...",
                       static_cast<const void*>(this));
     std::shared_ptr<OutboundPacket> packet = std::move(send_queue.front());
     send_queue.pop_front();
@@ -553,7 +553,7 @@ void BridgePoolSocket::close() {
   if (has_flag(kClosed)) return;
   set_flag(kClosed);
   if (log_debug_enabled()) {
-    printf_debug_line("[BridgePoolSocket 0x%p] Close...", static_cast<const void*>(this));
+    printf_debug_line("[BridgePoolSocket %p] Close...", static_cast<const void*>(this));
   }
   if (receive_delay_timer) {
     receive_delay_timer->cancel();

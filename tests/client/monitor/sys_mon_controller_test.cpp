@@ -726,8 +726,9 @@ TEST_F(SysMonTest, TheFirstGraphicsAdapterIsUsedAndAGenericNameIsLookedUp) {
   telemetry.device_list = {};
   SysMonController without(environment());
   EXPECT_TRUE(log.writer->contains(
-      LogLevel::Warning,
-      "[SystemMonitor] No graphics adapter found, defaulting GPU device id to 1"));
+      LogLevel::Info, "[SystemMonitor] No graphics adapter found, defaulting GPU device id to 1"));
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Warning, "No graphics adapter"), 0u)
+      << "a missing card is a fact of the machine, not a warning";
 }
 
 }  // namespace

@@ -338,7 +338,7 @@ TEST_F(AdlGpuOptimizationTest, InitializationFailuresReleaseTheLibrary) {
     const char* line;
   };
   const Case cases[] = {
-      {[](SimAdlDriver& d) { d.present = false; }, LogLevel::Warning,
+      {[](SimAdlDriver& d) { d.present = false; }, LogLevel::Info,
        "Driver library not loaded: library not found"},
       {[](SimAdlDriver& d) { d.missing = {Adl::kOverdriveCaps}; }, LogLevel::Error,
        "Failed to resolve critical ADL API function pointers."},

@@ -217,7 +217,7 @@ TEST_F(SysfsAmdgpuProfileTest, NoCardOfTheDriverIsNoProfile) {
   fs::create_directories(root() / "class/drm");
   AmdgpuGpuOptimization profile(libraries());
   EXPECT_FALSE(profile.initialize());
-  EXPECT_EQ(log.writer->countContaining(LogLevel::Warning,
+  EXPECT_EQ(log.writer->countContaining(LogLevel::Info,
                                         "[AmdgpuGpuOptimization] Driver not found (no graphics "
                                         "card of the amdgpu driver"),
             1u);
