@@ -134,8 +134,8 @@ TEST_F(ClientBaseTest, RefusedPriorityIsLoggedAndTheHostRunsAnyway) {
   bool ran = false;
   host->run_and_wait([&] { ran = true; });
   EXPECT_TRUE(ran);
-  EXPECT_TRUE(
-      log.writer->contains(LogLevel::Info, "[ClientBase] The I/O thread keeps its priority"));
+  EXPECT_TRUE(log.writer->contains(
+      LogLevel::Info, "[ClientBase] The I/O thread keeps its priority: refused by simulation"));
   EXPECT_EQ(log.writer->countContaining(LogLevel::Error, "priority"), 0u)
       << "a refused raise is a fact of the system, not an error";
   host->stop();
