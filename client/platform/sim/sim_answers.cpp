@@ -23,6 +23,7 @@ thread_local const SimAnswers* scheduler_of_this_thread = nullptr;
 }  // namespace
 
 void SimAnswerGate::close() {
+  closing_ = true;
   std::lock_guard lock(mutex_);
   open_ = false;
 }
@@ -31,7 +32,7 @@ void SimAnswerGate::sync() { std::lock_guard lock(mutex_); }
 
 bool SimAnswerGate::open() const {
   std::lock_guard lock(mutex_);
-  return open_;
+  return open_ && !closing_;
 }
 
 SimAnswers::SimAnswers(std::uint64_t seed) : seed_(seed), choices_(seed) {
@@ -150,7 +151,7 @@ void SimAnswers::run() {
     lock.unlock();
     if (next.gate) {
       std::lock_guard gate(next.gate->mutex_);
-      if (next.gate->open_) next.answer();
+      if (next.gate->open_ && !next.gate->closing_) next.answer();
     } else {
       next.answer();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -29,6 +30,8 @@ class SimAnswerGate {
   friend class SimAnswers;
   mutable std::recursive_mutex mutex_;
   bool open_ = true;
+  // Set before close() waits for the gate: an answer that takes the gate after that runs not.
+  std::atomic<bool> closing_{false};
 };
 
 // The simulated system's timing. The real system answers a call to a bus service, to the helper

@@ -75,9 +75,14 @@ TEST(SimAnswersTest, ACallWaitsForItsTurnUntilReleasedCalledOffOrTheProgramsEnd)
   EXPECT_EQ(answers.released(), std::vector<std::string>{"plain"});
 
   // Its caller gives up while the scheduler is held: false, and nothing waits any more.
+  std::promise<void> entered;
   std::promise<void> go;
   std::shared_future<void> gone = go.get_future().share();
-  answers.post("hold", [gone] { gone.wait(); });
+  answers.post("hold", [&entered, gone] {
+    entered.set_value();
+    gone.wait();
+  });
+  entered.get_future().wait();
   std::atomic<bool> give_up{false};
   auto given_up = std::async(std::launch::async, [&] {
     return answers.wait_turn("given up", [&] { return give_up.load(); });
@@ -114,9 +119,10 @@ TEST(SimAnswersTest, AClosedGateDropsItsAnswersAndClosingWaitsForTheOneThatRuns)
         running = false;
       },
       gate);
+  entered.get_future().wait();
+  // Posted while the first runs: it waits behind it.
   answers.post(
       "dropped", [&] { second_ran = true; }, gate);
-  entered.get_future().wait();
   auto closing = std::async(std::launch::async, [&] {
     gate->close();
     return running.load();
@@ -161,10 +167,15 @@ TEST(SimAnswersTest, TheSimulatedDriverStartsAndSteersAsOneWithAPrivilegedPart) 
   EXPECT_NE(told.get(), std::this_thread::get_id());
   EXPECT_FALSE(steered_before_return.load());
 
-  // One posted before the release is not told after it.
+  // One posted before the release (behind an answer that holds the scheduler) is not told after it.
+  std::promise<void> entered;
   std::promise<void> go;
   std::shared_future<void> gone = go.get_future().share();
-  answers->post("hold", [gone] { gone.wait(); });
+  answers->post("hold", [&entered, gone] {
+    entered.set_value();
+    gone.wait();
+  });
+  entered.get_future().wait();
   std::atomic<bool> late{false};
   divert.selection_changed([&] { late = true; });
   auto released = std::async(std::launch::async, [&] { divert.release(); });
