@@ -146,7 +146,9 @@ MonitoringSettings DiagnosticsController::monitoringSettings() {
 
 void DiagnosticsController::setAwsEndpoint(const QString& endpoint) {
   if (endpoint == awsEndpoint()) return;
-  if (storage_) storage_->internet_diagnostic.aws_endpoint2.set_value(endpoint);
+  if (storage_ && !storage_->internet_diagnostic.aws_endpoint2.set_value(endpoint)) {
+    return refuseSetting();
+  }
   pushAwsEndpoint(endpoint);
 }
 
@@ -180,7 +182,7 @@ void DiagnosticsController::setInternetHost1(const QString& name) {
     log_error_format(boost::format("Unknown Internet host: %1%") % name.toStdString());
     return;
   }
-  if (storage_) storage_->internet_diagnostic.inet_host1.set_value(name);
+  if (storage_ && !storage_->internet_diagnostic.inet_host1.set_value(name)) return refuseSetting();
   pushHost(1, name);
 }
 
@@ -190,13 +192,16 @@ void DiagnosticsController::setInternetHost2(const QString& name) {
     log_error_format(boost::format("Unknown Internet host: %1%") % name.toStdString());
     return;
   }
-  if (storage_) storage_->internet_diagnostic.inet_host2.set_value(name);
+  if (storage_ && !storage_->internet_diagnostic.inet_host2.set_value(name)) return refuseSetting();
   pushHost(2, name);
 }
 
 void DiagnosticsController::setInternetProtocol(Pinger::Protocol protocol) {
   if (protocol == internetProtocol()) return;
-  if (storage_) storage_->internet_diagnostic.inet_proto.set_value(protocol_to_string(protocol));
+  if (storage_ &&
+      !storage_->internet_diagnostic.inet_proto.set_value(protocol_to_string(protocol))) {
+    return refuseSetting();
+  }
   for (DiagnosticInterface* iface : std::as_const(interfaces_))
     iface->setInternetProtocol(protocol);
   emit internetProtocolChanged(protocol);
@@ -204,9 +209,18 @@ void DiagnosticsController::setInternetProtocol(Pinger::Protocol protocol) {
 
 void DiagnosticsController::setGatewayProtocol(Pinger::Protocol protocol) {
   if (protocol == gatewayProtocol()) return;
-  if (storage_) storage_->internet_diagnostic.gw_proto.set_value(protocol_to_string(protocol));
+  if (storage_ && !storage_->internet_diagnostic.gw_proto.set_value(protocol_to_string(protocol))) {
+    return refuseSetting();
+  }
   for (DiagnosticInterface* iface : std::as_const(interfaces_)) iface->setGatewayProtocol(protocol);
   emit gatewayProtocolChanged(protocol);
+}
+
+// A choice the settings did not take stays unchosen: nothing is pushed and no change is told, the
+// monitors keep what they probe, and the window says why.
+void DiagnosticsController::refuseSetting() {
+  log_error("[Diagnostics] The monitoring's setting was not saved");
+  emit settingRefused(tr("Velquor could not save its settings, so the change was not applied."));
 }
 
 // Like every reset: pushed and signalled whatever the value was before.

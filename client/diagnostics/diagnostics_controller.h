@@ -108,8 +108,11 @@ class DiagnosticsController : public QObject {
   void interfacesChanged(const QList<DiagnosticInterface*>& interfaces);
   void selectedInterfaceChanged(DiagnosticInterface* iface);
   void interfaceRemoved(int ifindex);
+  // A choice of hosts, protocols or the cloud endpoint that the settings did not take, and why.
+  void settingRefused(const QString& reason);
 
  private:
+  void refuseSetting();
   std::optional<InternetHost> findInternetHost(const QString& name) const;
   int findInterface(int ifindex) const;
   QString readHost(int which);

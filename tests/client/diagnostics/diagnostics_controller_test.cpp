@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -304,6 +305,48 @@ TEST_F(Monitoring, ProtocolsAreStoredAsTheirNames) {
   EXPECT_EQ(controller->interfaces()[0]->gatewayServer()->pingProtocol(), Pinger::Udp);
   controller->setInternetProtocol(Pinger::Tcp);
   EXPECT_EQ(controller->interfaces()[0]->internetServer()->pingProtocol(), Pinger::Tcp);
+}
+
+// A choice the settings refuse to save is not applied: no change is told (the page's "Settings
+// updated!" follows that), the monitors keep what they probe, and the refusal says why.
+TEST_F(Monitoring, AChoiceTheSettingsRefuseIsNotAppliedAndSaysWhy) {
+  ScopedCapturedLog log;
+  controller->setEnabled(true);
+  {
+    auto database = storage.database.lock();
+    QSqlQuery query(*database);
+    ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA query_only = ON")));
+  }
+  QSignalSpy refused(controller.get(), &DiagnosticsController::settingRefused);
+  DiagnosticInterface* first = controller->interfaces()[0];
+  const struct Case {
+    const char* name;
+    std::function<void()> choose;
+    std::function<bool()> applied;
+  } cases[] = {
+      {"the first host", [&] { controller->setInternetHost1("Quad9"); },
+       [&] { return controller->internetHost1() == "Quad9"; }},
+      {"the second host", [&] { controller->setInternetHost2("Quad9"); },
+       [&] { return first->internetAggregate()->host2() == "9.9.9.9"; }},
+      {"the internet's protocol", [&] { controller->setInternetProtocol(Pinger::Tcp); },
+       [&] { return first->internetServer()->pingProtocol() == Pinger::Tcp; }},
+      {"the gateway's protocol", [&] { controller->setGatewayProtocol(Pinger::Udp); },
+       [&] { return first->gatewayServer()->pingProtocol() == Pinger::Udp; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QSignalSpy told(controller.get(), &DiagnosticsController::internetProtocolChanged);
+    QSignalSpy gateway(controller.get(), &DiagnosticsController::gatewayProtocolChanged);
+    QSignalSpy host1(controller.get(), &DiagnosticsController::internetInternetHost1Changed);
+    QSignalSpy host2(controller.get(), &DiagnosticsController::internetInternetHost2Changed);
+    const qsizetype before = refused.size();
+    c.choose();
+    EXPECT_EQ(told.size() + gateway.size() + host1.size() + host2.size(), 0)
+        << "a change was told that the settings did not take";
+    EXPECT_FALSE(c.applied());
+    ASSERT_EQ(refused.size(), before + 1);
+    EXPECT_TRUE(refused.back().at(0).toString().contains("could not save its settings"));
+  }
 }
 
 TEST_F(Monitoring, AGatewayFoundIsMonitoredAndAFailedSearchIsRepeated) {

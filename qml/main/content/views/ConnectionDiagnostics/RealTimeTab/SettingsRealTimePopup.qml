@@ -151,6 +151,13 @@ Popup {
         function onInternetProtocolChanged() {
             impl.onSettingConfirmed();
         }
+
+        // The settings did not take the change: its reason, at once.
+        function onSettingRefused(reason) {
+            _settingTimer.stop();
+            Snackbar.show("realtime-settings-error", Snackbar.warning, qsTr("Something went wrong!"),
+                          reason);
+        }
     }
 
     StateGroup {
