@@ -1,5 +1,6 @@
 #include "client/shaper/traffic_shaper.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -148,8 +149,8 @@ void TrafficShaper::load_rules() {
   }
 }
 
-void TrafficShaper::save_rules(const std::unordered_map<QString, ShapingRuleEntry>& table) {
-  if (!services_.storage) return;
+bool TrafficShaper::save_rules(const std::unordered_map<QString, ShapingRuleEntry>& table) {
+  if (!services_.storage) return true;
   QJsonArray array;
   for (const auto& [id, entry] : table) {
     array.append(
@@ -159,7 +160,7 @@ void TrafficShaper::save_rules(const std::unordered_map<QString, ShapingRuleEntr
                     {QStringLiteral("dl_limit"), static_cast<qint64>(entry.rule.download_limit)},
                     {QStringLiteral("ul_limit"), static_cast<qint64>(entry.rule.upload_limit)}});
   }
-  services_.storage->traffic_shaper.rules.set_value(
+  return services_.storage->traffic_shaper.rules.set_value(
       QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
 }
 
@@ -275,8 +276,10 @@ std::unordered_map<QString, ShapingRuleEntry> TrafficShaper::rules() {
   return rules_;
 }
 
-bool TrafficShaper::set_rule(const QString& class_id, const ShapingRule& rule,
-                             const QString& label) {
+TrafficShaper::RuleOutcome TrafficShaper::set_rule_saying(const QString& class_id,
+                                                          const ShapingRule& rule,
+                                                          const QString& label) {
+  RuleOutcome outcome;
   debug(QStringLiteral("[TrafficShaper] Set shaping rule for %1: %2")
             .arg(class_id, shaping_rule_to_string(rule)));
   const std::uint64_t downloadCap = downloadLimit_.load();
@@ -289,7 +292,10 @@ bool TrafficShaper::set_rule(const QString& class_id, const ShapingRule& rule,
                     .arg(shaping_rule_to_string(rule), class_id)
                     .toStdString());
     }
-    return false;
+    outcome.refusal = QCoreApplication::translate(
+        "TrafficShaper",
+        "The limits of this priority do not fit the overall limits of your connection.");
+    return outcome;
   }
   std::unordered_map<QString, ShapingRuleEntry> copy;
   {
@@ -303,7 +309,9 @@ bool TrafficShaper::set_rule(const QString& class_id, const ShapingRule& rule,
                       .arg(shaping_rule_to_string(rule), class_id)
                       .toStdString());
       }
-      return false;
+      outcome.refusal = QCoreApplication::translate(
+          "TrafficShaper", "The system did not take this priority for the application's traffic.");
+      return outcome;
     }
     if (rule.is_empty()) {
       rules_.erase(class_id);
@@ -312,11 +320,17 @@ bool TrafficShaper::set_rule(const QString& class_id, const ShapingRule& rule,
     }
     copy = rules_;
   }
-  save_rules(copy);
-  return true;
+  outcome.taken = true;
+  outcome.saved = save_rules(copy);
+  if (!outcome.saved) {
+    if (log_exists()) log_error("[TrafficShaper] The shaping rules were not saved");
+    outcome.refusal = QCoreApplication::translate(
+        "TrafficShaper", "Velquor could not save its settings: the priority holds until it ends.");
+  }
+  return outcome;
 }
 
-void TrafficShaper::clear_rules() {
+bool TrafficShaper::clear_rules() {
   debug(QStringLiteral("[TrafficShaper] Clear shaping rules"));
   {
     std::lock_guard lock(classesMutex_);
@@ -324,7 +338,7 @@ void TrafficShaper::clear_rules() {
     const bool active = is_shaping_active();
     for (const auto& [id, shaping_class] : classes_) apply_class_rule(*shaping_class, {}, active);
   }
-  if (services_.storage) services_.storage->traffic_shaper.rules.set_value(QString());
+  return !services_.storage || services_.storage->traffic_shaper.rules.set_value(QString());
 }
 
 // --- classification -----------------------------------------------------------------------------

@@ -82,10 +82,21 @@ class TrafficShaper : public QObject {
   // --- rules ---
   std::optional<ShapingRuleEntry> find_rule(const QString& class_id);
   std::unordered_map<QString, ShapingRuleEntry> rules();
-  // False (and nothing changes) when a limit exceeds the global limit of its direction or the
-  // application's live flow controls cannot take the rule.
-  bool set_rule(const QString& class_id, const ShapingRule& rule, const QString& label);
-  void clear_rules();
+  // What became of a rule: refused (nothing changes) when a limit exceeds the global limit of its
+  // direction or the application's live flow controls cannot take it, with the reason in words
+  // for the user; taken, and kept for the next start unless the settings refused to save it.
+  struct RuleOutcome {
+    bool taken = false;
+    bool saved = false;
+    QString refusal;
+  };
+  RuleOutcome set_rule_saying(const QString& class_id, const ShapingRule& rule,
+                              const QString& label);
+  bool set_rule(const QString& class_id, const ShapingRule& rule, const QString& label) {
+    return set_rule_saying(class_id, rule, label).taken;
+  }
+  // False when the settings refused to forget the rules (they are cleared for this run).
+  bool clear_rules();
 
   // --- exceptions: executables whose flows bypass the global and per-application limits (a Block
   // rule still blocks them). Paths compare after cleaning, with forward slashes.
@@ -175,7 +186,7 @@ class TrafficShaper : public QObject {
 
   void load_settings();
   void load_rules();
-  void save_rules(const std::unordered_map<QString, ShapingRuleEntry>& table);
+  bool save_rules(const std::unordered_map<QString, ShapingRuleEntry>& table);
   void load_exceptions();
   void save_exceptions(const QStringList& list);
   // Under the classes mutex.

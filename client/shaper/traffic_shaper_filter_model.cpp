@@ -110,7 +110,9 @@ bool TrafficShaperFilterModel::setRule(QModelIndex index, int policy, uint dl_li
   return source_->setRule(index, policy, dl_limit, ul_limit);
 }
 
-void TrafficShaperFilterModel::resetRules() { source_->resetRules(); }
+bool TrafficShaperFilterModel::resetRules() { return source_->resetRules(); }
+
+QString TrafficShaperFilterModel::ruleRefusal() const { return source_->ruleRefusal(); }
 
 bool TrafficShaperFilterModel::filterAcceptsRow(int sourceRow,
                                                 const QModelIndex& sourceParent) const {

@@ -40,7 +40,9 @@ class TrafficShaperFilterModel : public QSortFilterProxyModel {
 
   // Forwarded unchanged to the list: the index must be one of the list's (map it first).
   Q_INVOKABLE bool setRule(QModelIndex index, int policy, uint dl_limit, uint ul_limit);
-  Q_INVOKABLE void resetRules();
+  Q_INVOKABLE bool resetRules();
+  // The source's reason for its latest refused or unsaved rule change.
+  Q_INVOKABLE QString ruleRefusal() const;
 
  public slots:
   void setViewMode(TrafficShaperModel::ViewMode val);

@@ -223,15 +223,26 @@ bool TrafficShaperModel::applyRule(int row, const ShapingRule& candidate, const 
                                    const QList<int>& roles) {
   const std::shared_ptr<TrafficShaper> shaper = host_.traffic_shaper();
   ProcessRow& target = *rows_[static_cast<std::size_t>(row)];
-  if (!shaper->set_rule(target.id, candidate, label)) return false;
+  const TrafficShaper::RuleOutcome outcome = shaper->set_rule_saying(target.id, candidate, label);
+  ruleRefusal_ = outcome.refusal;
+  if (!outcome.taken) return false;
   target.rule = candidate;
   const QModelIndex changed = index(row, 0);
   emit dataChanged(changed, changed, roles);
   return true;
 }
 
+QString TrafficShaperModel::noShaperReason() {
+  return tr("Traffic Shaper is not running: the priority cannot be changed now.");
+}
+
 bool TrafficShaperModel::setRule(QModelIndex index, int policy, uint dl_limit, uint ul_limit) {
-  if (index.row() < 0 || index.row() >= rowCount() || !host_.traffic_shaper()) return false;
+  ruleRefusal_.clear();
+  if (!host_.traffic_shaper()) {
+    ruleRefusal_ = noShaperReason();
+    return false;
+  }
+  if (index.row() < 0 || index.row() >= rowCount()) return false;
   if (policy < 0 || policy > 3) return false;
   const ShapingRule candidate{static_cast<ShapingPolicy>(policy), dl_limit, ul_limit};
   if (candidate == rows_[static_cast<std::size_t>(index.row())]->rule) return true;
@@ -243,7 +254,12 @@ bool TrafficShaperModel::setRule(QModelIndex index, int policy, uint dl_limit, u
 }
 
 bool TrafficShaperModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-  if (index.row() < 0 || index.row() >= rowCount() || !host_.traffic_shaper()) return false;
+  ruleRefusal_.clear();
+  if (!host_.traffic_shaper()) {
+    ruleRefusal_ = noShaperReason();
+    return false;
+  }
+  if (index.row() < 0 || index.row() >= rowCount()) return false;
   const ProcessRow& row = *rows_[static_cast<std::size_t>(index.row())];
   ShapingRule candidate = row.rule;
   switch (role) {
@@ -272,15 +288,25 @@ bool TrafficShaperModel::setData(const QModelIndex& index, const QVariant& value
   return true;
 }
 
-void TrafficShaperModel::resetRules() {
+bool TrafficShaperModel::resetRules() {
+  ruleRefusal_.clear();
   const std::shared_ptr<TrafficShaper> shaper = host_.traffic_shaper();
-  if (!shaper) return;
-  shaper->clear_rules();
+  if (!shaper) {
+    ruleRefusal_ = noShaperReason();
+    return false;
+  }
+  const bool saved = shaper->clear_rules();
+  if (!saved) {
+    ruleRefusal_ =
+        tr("Velquor could not save its settings: the priorities come back at its next "
+           "start.");
+  }
   for (auto& row : rows_) row->rule = ShapingRule{};
   if (!rows_.empty()) {
     emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Policy, DownloadLimit, UploadLimit});
   }
   updateNumBlockedRules();
+  return saved;
 }
 
 void TrafficShaperModel::onClassRateReduced(const QString& classid, const ShapingRule& rule) {

@@ -112,7 +112,11 @@ class TrafficShaperModel : public QAbstractListModel {
   QString shapingFailure() const { return shapingFailure_; }
 
   Q_INVOKABLE bool setRule(QModelIndex index, int policy, uint dl_limit, uint ul_limit);
-  Q_INVOKABLE void resetRules();
+  // False when the settings refused to forget the rules (they are cleared for this run).
+  Q_INVOKABLE bool resetRules();
+  // Why the latest rule change (setRule, setData, resetRules) was refused, or why it holds only
+  // until the program ends (the settings did not save it); empty when it was taken and saved.
+  Q_INVOKABLE QString ruleRefusal() const { return ruleRefusal_; }
 
   // The process monitor: one scan at once, then one a second until stopped; stopping resets the
   // list to the rows of the stored rules.
@@ -142,6 +146,7 @@ class TrafficShaperModel : public QAbstractListModel {
   void shapingFailureChanged(const QString& value);
 
  private:
+  QString ruleRefusal_;
   struct ProcessRow {
     QString id;
     QString name;
@@ -168,6 +173,7 @@ class TrafficShaperModel : public QAbstractListModel {
   void registerRowName(ProcessRow* row);
   void unregisterRowName(ProcessRow* row);
   void updateNumBlockedRules();
+  static QString noShaperReason();
   void setNumOptimized(int value);
   void setShapingFailure(const QString& value);
   QModelIndex indexOfRow(const ProcessRow* row) const;

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QThreadPool>
 
 #include <memory>
@@ -192,6 +193,42 @@ TEST_F(TrafficShaperModelTest, AClassNamedByItsWindowIsLookedUpOnceNotEverySecon
 
 // An executable without a picture of its own that a game of the catalogue names shows the game's
 // icon, on a stored rule's row and on a running process's; the others keep their own.
+// A change of priority says what became of it: refused for the reason that refused it (the
+// overall limits, no shaper running), or taken but not kept where the settings refuse to save it;
+// the page's "Your preferences have been saved." follows an empty reason only.
+TEST_F(TrafficShaperModelTest, ARuleChangeSaysWhyItWasRefusedOrNotSaved) {
+  auto shaper = start_shaper();
+  shaper->set_download_limit(5000);
+  ASSERT_TRUE(shaper->set_rule("C:\\Apps\\chat.exe", {ShapingPolicy::PrimaryPrio, 0, 0}, "Chat"));
+  TrafficShaperModel model(host);
+  const QModelIndex chat = model.index(row_of(model, "C:\\Apps\\chat.exe"));
+
+  EXPECT_FALSE(model.setRule(chat, int(ShapingPolicy::CustomLimit), 9000, 0));
+  EXPECT_TRUE(model.ruleRefusal().contains("overall limits")) << model.ruleRefusal().toStdString();
+  EXPECT_TRUE(model.setRule(chat, int(ShapingPolicy::Block), 0, 0));
+  EXPECT_EQ(model.ruleRefusal(), QString()) << "taken and saved";
+
+  {
+    auto database = storage.database.lock();
+    QSqlQuery query(*database);
+    ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA query_only = ON")));
+  }
+  EXPECT_TRUE(model.setRule(chat, int(ShapingPolicy::PrimaryPrio), 0, 0))
+      << "in force for this run";
+  EXPECT_TRUE(model.ruleRefusal().contains("could not save")) << model.ruleRefusal().toStdString();
+  EXPECT_FALSE(model.setData(chat, int(ShapingPolicy::SecondaryPrio), TrafficShaperModel::Policy) &&
+               model.ruleRefusal().isEmpty())
+      << "a removal the settings did not keep is not told as done";
+  EXPECT_FALSE(model.resetRules());
+  EXPECT_TRUE(model.ruleRefusal().contains("could not save"));
+
+  host.shaper.reset();
+  EXPECT_FALSE(model.setRule(chat, int(ShapingPolicy::Block), 0, 0));
+  EXPECT_TRUE(model.ruleRefusal().contains("not running"));
+  EXPECT_FALSE(model.resetRules());
+  EXPECT_TRUE(model.ruleRefusal().contains("not running"));
+}
+
 TEST_F(TrafficShaperModelTest, AGamesExecutableWithoutAnIconShowsTheGamesIcon) {
   environment.game_icons.insert("C:\\Games\\game.exe", "image://appicon/7");
   environment.add(50, 10, "C:\\Apps\\editor.exe");

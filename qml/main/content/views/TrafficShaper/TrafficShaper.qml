@@ -59,8 +59,15 @@ Velquor_Page {
                                             TrafficShaperController.uploadLimit);
         if (!model.setRule(sourceIndex, newValue, limits.dl, limits.ul)) {
             Snackbar.show("traffic-priority-refused", Snackbar.warning, qsTr("Priority not changed"),
-                          qsTr("The limits of this priority do not fit the overall limits of your connection."));
+                          model.ruleRefusal());
             return false;
+        }
+        // Taken, but the settings did not keep it: it holds until the program ends.
+        const unsaved = model.ruleRefusal();
+        if (unsaved !== "") {
+            Snackbar.show("traffic-priority-unsaved", Snackbar.warning, qsTr("Priority changed, but not saved"),
+                          unsaved);
+            return true;
         }
         Snackbar.show("traffic-priority-changed", Snackbar.success, qsTr("Priority changed!"),
                       qsTr("Your preferences have been saved."));
@@ -806,7 +813,15 @@ Velquor_Page {
                                     }
                                     onRemoveClicked: function (row) {
                                         const model = TrafficShaperController.model;
-                                        model.setData(model.index(row.index, 0), TrafficShaperModel.SecondaryPrio, TrafficShaperModel.Policy);
+                                        const removed = model.setData(model.index(row.index, 0), TrafficShaperModel.SecondaryPrio,
+                                                                      TrafficShaperModel.Policy);
+                                        // Refused, or removed for this run only: the reason either way.
+                                        if (!removed || model.ruleRefusal() !== "")
+                                            Snackbar.show("traffic-rule-not-removed", Snackbar.warning,
+                                                          removed ? qsTr("Rule removed, but not saved") : qsTr("Rule not removed"),
+                                                          model.ruleRefusal());
+                                        if (!removed)
+                                            return;
                                         TrackManager.track(TrackReasons.TRAFFIC_SHAPER_RULE_REMOVE);
                                     }
 
@@ -861,9 +876,13 @@ Velquor_Page {
         buttonRightText: qsTr("Yes, reset")
         onLeftButtonClicked: resetDialog.close()
         onRightButtonClicked: {
-            TrafficShaperController.model.sourceModel.resetRules();
-            Snackbar.show("traffic-priorities-reset", Snackbar.success, qsTr("Priorities reset to default!"),
-                          qsTr("Your preferences have been removed."));
+            const rules = TrafficShaperController.model;
+            if (rules.resetRules())
+                Snackbar.show("traffic-priorities-reset", Snackbar.success, qsTr("Priorities reset to default!"),
+                              qsTr("Your preferences have been removed."));
+            else
+                Snackbar.show("traffic-priorities-not-reset", Snackbar.warning, qsTr("Priorities not reset"),
+                              rules.ruleRefusal());
             resetDialog.close();
         }
         onOpenedChanged: main.overlay = resetDialog.opened
