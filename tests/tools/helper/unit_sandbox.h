@@ -190,8 +190,8 @@ class Sandbox {
   }
 
  private:
-  // `empty` is a fresh read-only tmpfs over the folder: what was there is hidden, and a bind
-  // mount below it brings one path back.
+  // `empty` is a fresh tmpfs of the service's own over the folder: what was there is hidden, and
+  // a bind mount below it brings one path back.
   enum class Kind { writable, read_only, inaccessible, empty, bind, bind_read_only };
   struct Mount {
     std::string path;
