@@ -60,7 +60,14 @@ mount --bind "$r/proc/sys" "$r/proc/sys"
 mount -o remount,bind,ro "$r/proc/sys"
 mount -t sysfs -o ro sysfs "$r/sys"
 mount -t cgroup2 cgroup2 "$r/sys/fs/cgroup"
-mount --rbind /dev "$r/dev"
+# The devices a service's start uses, and nothing the container's systemd could change of the
+# machine's own /dev.
+mount -t tmpfs -o mode=755 tmpfs "$r/dev"
+for node in null zero full random urandom tty; do
+  touch "$r/dev/$node"
+  mount --bind "/dev/$node" "$r/dev/$node"
+done
+mkdir "$r/dev/shm" "$r/dev/pts"
 mount -t tmpfs tmpfs "$r/run"
 mount -t tmpfs tmpfs "$r/tmp"
 mkdir -p "$r/usr/local/libexec/velquor"
