@@ -740,7 +740,15 @@ void AppController::setApplicationLanguage(QString val) {
   // At start this runs while the first page is being built: the trace shows where.
   startup_trace("interface language applied");
   if (val == applicationLanguage()) return;
-  if (DiskStorage* storage = storageOf(host_)) storage->user.language.set_value(val);
+  if (DiskStorage* storage = storageOf(host_); storage && !storage->user.language.set_value(val)) {
+    // Not kept: the language of before comes back (its call ends at the check above), and the
+    // window says why.
+    if (log_exists()) log_error("[AppController] The interface language was not saved");
+    setApplicationLanguage(applicationLanguage());
+    emit applicationLanguageRefused(
+        tr("Velquor could not save its settings, so the language stays as it was."));
+    return;
+  }
   emit applicationLanguageChanged(val);
   if (!host_) return;
   if (NotificationsReceiver* receiver = host_->notificationsReceiver()) receiver->refreshLocale();

@@ -227,6 +227,8 @@ class AppController : public QObject {
   void notificationNotShown(QString title, QString message);
   void betaSurveyShownChanged(bool value);
   void applicationLanguageChanged(QString value);
+  // A language chosen that the settings refused to save (the one before stays), and why.
+  void applicationLanguageRefused(const QString& reason);
   void applicationWindowSizeChanged(int value);
   void lastPreChurnModalShownChanged(int value);
   void scannerModalShownFlagChanged(bool value);

@@ -125,13 +125,24 @@ ApplicationWindow {
         return languages[(languages.indexOf(current) + 1) % languages.length];
     }
 
+    // A language the settings did not keep, from the settings page or the shortcut: why.
+    Connections {
+        target: AppController
+
+        function onApplicationLanguageRefused(reason) {
+            Snackbar.show("language-refused", Snackbar.warning, qsTr("Language not changed"), reason);
+        }
+    }
+
     function cycleLanguage() {
         var current = AppController.applicationLanguage;
         var next = main.nextLanguage(current);
         if (next === current)
             return;
         AppController.applicationLanguage = next;
-        Snackbar.show("language-changed-dev", Snackbar.success, qsTr("Language changed to ") + next, "");
+        // Only a language that was installed is announced; a refusal says why where it comes.
+        if (AppController.applicationLanguage === next)
+            Snackbar.show("language-changed-dev", Snackbar.success, qsTr("Language changed to ") + next, "");
     }
 
     // The tray icon, made now where it is not yet.

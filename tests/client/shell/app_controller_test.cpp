@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -232,6 +233,27 @@ TEST_F(AppControllerTest, LanguagesOfTheProgramAreStoredOthersRefused) {
   EXPECT_EQ(apps.storage.user.language.value(), "ru_RU");
   controller.resetApplicationLanguage();
   EXPECT_EQ(controller.applicationLanguage(), "en_US");
+}
+
+// A language the settings refuse to save is not installed without a word: the one before stays
+// in force (its texts, its direction), nothing is told as changed, and the refusal says why.
+TEST_F(AppControllerTest, ALanguageTheSettingsRefuseStaysAsItWasAndSaysWhy) {
+  AppController controller;
+  controller.setApplicationLanguage(QStringLiteral("ru_RU"));
+  ASSERT_EQ(controller.applicationLanguage(), "ru_RU");
+  {
+    auto database = apps.storage.database.lock();
+    QSqlQuery query(*database);
+    ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA query_only = ON")));
+  }
+  QSignalSpy changed(&controller, &AppController::applicationLanguageChanged);
+  QSignalSpy refused(&controller, &AppController::applicationLanguageRefused);
+  controller.setApplicationLanguage(QStringLiteral("ar_SA"));
+  EXPECT_EQ(changed.count(), 0);
+  ASSERT_EQ(refused.count(), 1);
+  EXPECT_TRUE(refused.at(0).at(0).toString().contains("could not save its settings"));
+  EXPECT_EQ(controller.applicationLanguage(), "ru_RU");
+  EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight) << "Arabic's direction came in";
 }
 
 // Arabic lays the program out from the right, every other language from the left: the pages'

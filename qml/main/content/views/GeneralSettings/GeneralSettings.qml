@@ -373,6 +373,16 @@ Velquor_Page {
                         selectedId: AppController.applicationLanguage
 
                         Component.onCompleted: languageComboBox.initialized = true
+
+                        // The settings did not keep the choice: the language of before stays (the
+                        // window's notice says why).
+                        Connections {
+                            target: AppController
+
+                            function onApplicationLanguageRefused() {
+                                languageComboBox.selectedId = AppController.applicationLanguage;
+                            }
+                        }
                         onSelectedIdChanged: {
                             if (!languageComboBox.initialized
                                     || languageComboBox.selectedId === AppController.applicationLanguage)
