@@ -37,6 +37,7 @@
 #include "client/common/startup_trace.h"
 #include "client/http/tls_trust.h"
 #include "client/log/log.h"
+#include "client/platform/instance_lock.h"
 #include "client/settings/data_folder.h"
 #include "client/system/wmi.h"
 #include "client/ui/gl_share_context.h"
@@ -97,14 +98,18 @@ int run_velquor(int argc, char** argv) {
 
   startup_trace("platform made");
 
+  // Held until this function returns, after the application object and the settings folder's
+  // lock have gone: a later start during this one's end waits at this lock and then starts,
+  // instead of taking it and finding the folder still held.
+  const std::unique_ptr<InstanceLock> instanceLock = std::move(platform.instance_lock);
+
   // A later instance hands activation to the first and ends. The activation socket lies beside
   // the lock in the user's private runtime folder.
-  const QString serverPath =
-      QString::fromStdString(platform.instance_lock->server_path(kInstanceServerName));
-  if (!platform.instance_lock->acquire(kInstanceMutexName)) {
+  const QString serverPath = QString::fromStdString(instanceLock->server_path(kInstanceServerName));
+  if (!instanceLock->acquire(kInstanceMutexName)) {
     qDebug("Allowed only one running instance of the application");
-    switch (hand_over_activation(*platform.instance_lock, kInstanceMutexName, serverPath,
-                                 kActivationPatience, nullptr)) {
+    switch (hand_over_activation(*instanceLock, kInstanceMutexName, serverPath, kActivationPatience,
+                                 nullptr)) {
       case ActivationHandOver::lock_won:
         break;  // the running instance ended meanwhile: this one starts instead
       case ActivationHandOver::shown:
@@ -116,7 +121,7 @@ int run_velquor(int argc, char** argv) {
   }
   // A lock that could not be set up tells nothing about another instance: two would run over
   // one settings file.
-  if (const std::string broken = platform.instance_lock->setup_error(); !broken.empty()) {
+  if (const std::string broken = instanceLock->setup_error(); !broken.empty()) {
     throw std::runtime_error("Cannot tell whether Velquor is already running: " + broken +
                              "; it does not start, so that two instances never share one "
                              "settings file");
@@ -180,7 +185,7 @@ int run_velquor(int argc, char** argv) {
   if (!add_log_writers(options, app, facts, *context.platform().system_management)) return 1;
 
   std::unique_ptr<QLocalServer> instanceServer = start_instance_server(
-      serverPath, *context.platform().instance_lock, &app, [&app] { post_show_main_window(&app); });
+      serverPath, *instanceLock, &app, [&app] { post_show_main_window(&app); });
 
   if (log_exists()) {
     install_library_log_handlers();

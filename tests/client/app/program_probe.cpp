@@ -4,15 +4,23 @@
 // line each into the file that VQ_PROBE_REPORT names:
 //   environment <call> <name> threads=<count>
 //   sync <path>
-// The calls go on to the C library's own functions unchanged.
+// With VQ_PROBE_HOLD_REMOVAL naming a file, the program's first removal of that file stops until
+// the file VQ_PROBE_HOLD_RELEASE names exists (at most a minute, so that a failing test never
+// hangs), after the line
+//   held <path>
+// so that a test can act while the program stands at that point. The calls go on to the C
+// library's own functions unchanged.
 #include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace {
 
@@ -52,6 +60,22 @@ void report_sync(int fd) {
   char line[512];
   const int length = std::snprintf(line, sizeof line, "sync %s\n", n > 0 ? target : "?");
   if (length > 0 && length < static_cast<int>(sizeof line)) report(line, length);
+}
+
+void hold_removal(const char* path) {
+  static std::atomic<bool> held{false};
+  const char* watched = std::getenv("VQ_PROBE_HOLD_REMOVAL");
+  const char* release = std::getenv("VQ_PROBE_HOLD_RELEASE");
+  if (!path || !watched || !release || std::strcmp(path, watched) != 0) return;
+  if (held.exchange(true)) return;
+  char line[512];
+  const int length = std::snprintf(line, sizeof line, "held %.400s\n", path);
+  if (length > 0 && length < static_cast<int>(sizeof line)) report(line, length);
+  struct stat info {};
+  for (int waited = 0; waited < 6000 && ::stat(release, &info) != 0; ++waited) {
+    const timespec pause{0, 10 * 1000 * 1000};
+    ::nanosleep(&pause, nullptr);
+  }
 }
 
 template <typename Function>
@@ -101,6 +125,12 @@ int fdatasync(int fd) {
   static const auto real = next<int (*)(int)>("fdatasync");
   report_sync(fd);
   return real(fd);
+}
+
+int unlink(const char* path) {
+  static const auto real = next<int (*)(const char*)>("unlink");
+  hold_removal(path);
+  return real(path);
 }
 
 }  // extern "C"

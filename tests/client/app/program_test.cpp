@@ -152,6 +152,44 @@ TEST_F(AppProgram, LaterInstanceStartsWhenTheRunningOneEnds) {
   EXPECT_EQ(second.state(), QProcess::Running);
 }
 
+// A later start during the running instance's end, while that instance still holds the settings
+// folder (held here at the folder lock's removal, the end's last step but the instance lock),
+// waits for it and starts once it has gone: it never takes the instance lock only to find the
+// folder held and end with "already running".
+TEST_F(AppProgram, AStartDuringTheEndStartsOnceTheFirstHasGone) {
+  const QString folderLock = dataFolder() + "/velquor.lock";
+  const QString release = home.path() + "/end-released";
+  preloadProbe();
+  env.insert("VQ_PROBE_HOLD_REMOVAL", folderLock);
+  env.insert("VQ_PROBE_HOLD_RELEASE", release);
+  start(first, {});
+  ASSERT_TRUE(waitForServer()) << first.readAllStandardError().toStdString();
+  first.terminate();
+  ASSERT_TRUE(wait_for_file_text(probeReport(), "held ").contains("held " + folderLock))
+      << "the first instance stands in its end, the settings folder still held";
+  ASSERT_TRUE(QFile::exists(folderLock));
+
+  for (const char* name : {"LD_PRELOAD", "VQ_PROBE_HOLD_REMOVAL", "VQ_PROBE_HOLD_RELEASE"}) {
+    env.remove(QString::fromLatin1(name));
+  }
+  start(second, {});
+  QString error;
+  const bool waits = waitForError(second, "Allowed only one running instance", error);
+  EXPECT_FALSE(error.contains("already running")) << error.toStdString();
+  ASSERT_TRUE(waits) << "the later start waits for the ending instance: " << error.toStdString();
+
+  QFile released(release);
+  ASSERT_TRUE(released.open(QIODevice::WriteOnly));
+  released.close();
+  ASSERT_TRUE(first.waitForFinished(20000));
+  EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
+  ASSERT_TRUE(waitForServer(second)) << "the later start starts once the first has gone: "
+                                     << second.readAllStandardError().toStdString();
+  EXPECT_EQ(second.state(), QProcess::Running);
+  error += QString::fromUtf8(second.readAllStandardError());
+  EXPECT_FALSE(error.contains("already running")) << error.toStdString();
+}
+
 // Two users on one machine each run an instance: each has its own lock and socket.
 TEST_F(AppProgram, TwoUsersRunTheirOwnInstances) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to start the program as a second user";

@@ -226,9 +226,19 @@ Dialog {
     header: null
     footer: null
 
-    // Modal for input only: the tab raises the window's own cover while the dialog is open, and a
-    // second dimming layer over it would turn the window behind black.
-    Overlay.modal: Item {}
+    // The one layer that dims the window behind the dialog. The popup sets its dimming item's
+    // opacity to 1 as it opens, so the 0.6 is held by a rectangle inside that item: set on the
+    // item itself it would turn the window behind black.
+    Overlay.modal: Item {
+        objectName: "settingsDimming"
+
+        Rectangle {
+            objectName: "settingsDimmingLayer"
+            anchors.fill: parent
+            color: "#000000"
+            opacity: 0.6
+        }
+    }
 
     // The box shows the mode whoever set it: a pick, loadValues or the reset on closing.
     onPortModeChanged: portModeCombo.currentIndex = settingsPopup.portMode === "custom" ? 1 : 0

@@ -1272,8 +1272,8 @@ Item {
 
         objectName: "toolsSettingsPopup"
 
+        // The dialog dims the window itself: the window's cover stays down.
         onOpenedChanged: {
-            main.overlay = settingsPopup.opened;
             if (!settingsPopup.opened)
                 return;
             var isMtr = impl.currentToolIndex === ToolsTab.MTR;

@@ -7,6 +7,7 @@ import ToolsTest
 import VelquorTest
 import "../../../../support"
 import "tools.js" as T
+import "../../../../support/lookups.js" as Lookups
 
 // The tools tab's views given plain values: the Ping/TCPing panels and chart, the MTR table
 // with its rows, levels and text export, and the settings dialog's checks; then the dialog
@@ -780,7 +781,7 @@ TestCase {
         impl.currentToolIndex = ToolsTab.MTR;
         mouseClick(T.one(tab, "settingsBtn"));
         tryVerify(function () { return popup.opened; });
-        verify(shell.main.overlay);
+        verify(!shell.main.overlay, "the dialog dims the window itself");
         compare(tc.eventsOf(TrackReasons.NETWORK_ANALYZER_TOOLS_MTR_PANEL_SETTINGS_VIEWED).length, 1);
         compare([popup.intervalMs, popup.pingSizeBytes], ["1000", "64"]);
         popup.intervalMs = "100";
@@ -847,7 +848,7 @@ TestCase {
 
     // The dialog as a user meets it through the tab, by the pointer and the keyboard: the close
     // glyph and Done close it, typing reaches a field, the port list opens and a pick in it shows
-    // the custom port, and the window behind is dimmed by its cover alone, not blacked out.
+    // the custom port, and the window behind is dimmed, not blacked out.
     function test_21_clickedAndTypedThroughTheTab() {
         shell.main.currentTabIndexDiagnosticsPage = 3;
         shell.navigate("views/ConnectionDiagnostics/Diagnostics", "Diagnostics", undefined, true);
@@ -906,5 +907,78 @@ TestCase {
         compare(ScannerController.tcpPort, 8443);
         ScannerController.resetPingIntervalMs();
         ScannerController.resetTcpPort();
+    }
+
+    // The channels of a "#aarrggbb" pixel.
+    function channels(pixel) {
+        return [1, 3, 5, 7].map(function (at) { return parseInt(pixel.substr(at, 2), 16); });
+    }
+
+    // Opened by a click, the dialog dims the window behind with its own layer alone, "#000000" at
+    // 0.6: the window's cover stays down, no other layer lies over the window, and each pixel
+    // behind keeps 0.4 of its colour (a second layer would take it further down).
+    function test_22_oneLayerDimsBehindTheDialog() {
+        shell.main.currentTabIndexDiagnosticsPage = 3;
+        shell.navigate("views/ConnectionDiagnostics/Diagnostics", "Diagnostics", undefined, true);
+        tryVerify(function () { return T.one(shell.pagesLoader.item, "toolsTab") !== null; }, shell.patience);
+        var tab = T.one(shell.pagesLoader.item, "toolsTab");
+        var impl = T.one(tab, "toolsImpl");
+        var popup = T.one(tab, "toolsSettingsPopup");
+        impl.currentToolIndex = ToolsTab.Ping;
+        var gear = T.one(tab, "pingSettingsBtn");
+        shell.waitForIdle();
+
+        // Points beside the dialog: the page's frame, its texts and the side bar; none in the
+        // window's lower right, where notices that earlier cases raised stay above every popup.
+        var points = [];
+        var gearAt = gear.mapToItem(shell.main.contentItem, gear.width / 2, gear.height / 2);
+        points.push([Math.round(gearAt.x), Math.round(gearAt.y)]);
+        for (var x = 40; x < shell.main.width; x += 200) {
+            points.push([x, 40]);
+            if (x < shell.main.width / 2)
+                points.push([x, shell.main.height - 40]);
+        }
+        var behind = points.map(function (p) { return VelquorTest.windowPixel(shell.main, p[0], p[1]); });
+
+        mouseClick(gear);
+        tryVerify(function () { return popup.opened; });
+        shell.waitForIdle();
+        shell.savePicture("network_analyzer_tools", "settings_dialog_dimmed");
+
+        verify(!shell.main.overlay, "the window's cover stays down");
+        verify(!T.one(shell.main, "overlayLoader").active);
+        verify(!shell.main.blur, "nor is the window blurred");
+
+        // Over the window in the popups' layer: the dialog, and the one rectangle that dims.
+        var layer = popup.background.parent.parent;
+        var dimmings = Lookups.itemsUnder(layer).filter(function (item) {
+            return item.visible && item.color !== undefined && item.color.a > 0
+                    && item.width >= shell.main.width && item.height >= shell.main.height;
+        });
+        compare(dimmings.length, 1, "one layer dims the window: " + dimmings);
+        compare(dimmings[0].objectName, "settingsDimmingLayer", "the dialog's own");
+        var dimming = dimmings[0];
+        compare(String(dimming.color), "#000000");
+        compare(dimming.opacity, 0.6);
+        compare(dimming.parent.objectName, "settingsDimming");
+        compare(dimming.parent.opacity, 1);
+        compare([dimming.width, dimming.height], [shell.main.width, shell.main.height]);
+
+        var bright = 0;
+        for (var n = 0; n < points.length; ++n) {
+            var was = tc.channels(behind[n]);
+            var now = tc.channels(VelquorTest.windowPixel(shell.main, points[n][0], points[n][1]));
+            for (var c = 1; c < 4; ++c) {
+                bright = Math.max(bright, was[c]);
+                verify(Math.abs(now[c] - 0.4 * was[c]) <= 3,
+                       "at " + points[n] + " " + behind[n] + " is dimmed to 0.4 of itself, not to "
+                       + VelquorTest.windowPixel(shell.main, points[n][0], points[n][1]));
+            }
+        }
+        verify(bright >= 60, "a point bright enough to tell one layer from two: " + bright);
+
+        mouseClick(T.one(popup, "settingsCloseArea"));
+        tryVerify(function () { return !popup.visible; }, 5000);
+        verify(!shell.main.overlay);
     }
 }
