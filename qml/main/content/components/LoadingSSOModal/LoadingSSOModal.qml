@@ -93,6 +93,7 @@ Dialog {
             font.pixelSize: 12
             wrapMode: TextEdit.WrapAnywhere
             Layout.fillWidth: true
+            Accessible.name: addressText.text
         }
 
         Label {
