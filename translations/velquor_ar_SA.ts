@@ -3842,6 +3842,14 @@ network connections.</source>
         <translation>يُرجى المتابعة في متصفحك لتسجيل الدخول.</translation>
     </message>
     <message>
+        <source>No web browser was found to open the page with. Open this address in a browser by hand:</source>
+        <translation>لم يُعثر على متصفح ويب لفتح الصفحة. افتح هذا العنوان في متصفح يدويًا:</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>نسخ العنوان</translation>
+    </message>
+    <message>
         <source>Didn’t open?</source>
         <translation>لم تُفتح الصفحة؟</translation>
     </message>
@@ -4004,6 +4012,14 @@ network connections.</source>
     <message>
         <source>Velquor is not ready to log in yet: try again in a moment.</source>
         <translation>Velquor ليس جاهزًا لتسجيل الدخول بعد: حاول مرة أخرى بعد لحظة.</translation>
+    </message>
+    <message>
+        <source>No web browser was found to open the page with. Open this address in a browser by hand:
+
+%1</source>
+        <translation>لم يُعثر على متصفح ويب لفتح الصفحة. افتح هذا العنوان في متصفح يدويًا:
+
+%1</translation>
     </message>
 </context>
 <context>

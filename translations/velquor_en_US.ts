@@ -3800,6 +3800,14 @@ network connections.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>No web browser was found to open the page with. Open this address in a browser by hand:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Didn’t open?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3961,6 +3969,12 @@ network connections.</source>
     </message>
     <message>
         <source>Velquor is not ready to log in yet: try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No web browser was found to open the page with. Open this address in a browser by hand:
+
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

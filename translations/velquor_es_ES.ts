@@ -3842,6 +3842,14 @@ conexiones de red.</translation>
         <translation>Continúa en tu navegador para iniciar sesión.</translation>
     </message>
     <message>
+        <source>No web browser was found to open the page with. Open this address in a browser by hand:</source>
+        <translation>No se encontró ningún navegador web para abrir la página. Abre esta dirección en un navegador a mano:</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copiar dirección</translation>
+    </message>
+    <message>
         <source>Didn’t open?</source>
         <translation>¿No se ha abierto?</translation>
     </message>
@@ -4004,6 +4012,14 @@ conexiones de red.</translation>
     <message>
         <source>Velquor is not ready to log in yet: try again in a moment.</source>
         <translation>Velquor todavía no está listo para iniciar sesión: vuelve a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>No web browser was found to open the page with. Open this address in a browser by hand:
+
+%1</source>
+        <translation>No se encontró ningún navegador web para abrir la página. Abre esta dirección en un navegador a mano:
+
+%1</translation>
     </message>
 </context>
 <context>

@@ -3842,6 +3842,14 @@ conexões de rede.</translation>
         <translation>Continue no navegador para entrar.</translation>
     </message>
     <message>
+        <source>No web browser was found to open the page with. Open this address in a browser by hand:</source>
+        <translation>Nenhum navegador da web foi encontrado para abrir a página. Abra este endereço em um navegador manualmente:</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copiar endereço</translation>
+    </message>
+    <message>
         <source>Didn’t open?</source>
         <translation>Não abriu?</translation>
     </message>
@@ -4004,6 +4012,14 @@ conexões de rede.</translation>
     <message>
         <source>Velquor is not ready to log in yet: try again in a moment.</source>
         <translation>O Velquor ainda não está pronto para fazer login: tente novamente em instantes.</translation>
+    </message>
+    <message>
+        <source>No web browser was found to open the page with. Open this address in a browser by hand:
+
+%1</source>
+        <translation>Nenhum navegador da web foi encontrado para abrir a página. Abra este endereço em um navegador manualmente:
+
+%1</translation>
     </message>
 </context>
 <context>

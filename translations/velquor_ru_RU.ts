@@ -3842,6 +3842,14 @@ network connections.</source>
         <translation>Продолжите вход в браузере.</translation>
     </message>
     <message>
+        <source>No web browser was found to open the page with. Open this address in a browser by hand:</source>
+        <translation>Не найден веб-браузер, чтобы открыть страницу. Откройте этот адрес в браузере вручную:</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Скопировать адрес</translation>
+    </message>
+    <message>
         <source>Didn’t open?</source>
         <translation>Не открылось?</translation>
     </message>
@@ -4004,6 +4012,14 @@ network connections.</source>
     <message>
         <source>Velquor is not ready to log in yet: try again in a moment.</source>
         <translation>Velquor ещё не готов к входу: повторите попытку через мгновение.</translation>
+    </message>
+    <message>
+        <source>No web browser was found to open the page with. Open this address in a browser by hand:
+
+%1</source>
+        <translation>Не найден веб-браузер, чтобы открыть страницу. Откройте этот адрес в браузере вручную:
+
+%1</translation>
     </message>
 </context>
 <context>

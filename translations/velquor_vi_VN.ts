@@ -3842,6 +3842,14 @@ các kết nối mạng của bạn.</translation>
         <translation>Vui lòng tiếp tục trên trình duyệt để đăng nhập.</translation>
     </message>
     <message>
+        <source>No web browser was found to open the page with. Open this address in a browser by hand:</source>
+        <translation>Không tìm thấy trình duyệt web nào để mở trang. Hãy tự mở địa chỉ này trong trình duyệt:</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Sao chép địa chỉ</translation>
+    </message>
+    <message>
         <source>Didn’t open?</source>
         <translation>Không mở được?</translation>
     </message>
@@ -4004,6 +4012,14 @@ các kết nối mạng của bạn.</translation>
     <message>
         <source>Velquor is not ready to log in yet: try again in a moment.</source>
         <translation>Velquor chưa sẵn sàng để đăng nhập: hãy thử lại sau giây lát.</translation>
+    </message>
+    <message>
+        <source>No web browser was found to open the page with. Open this address in a browser by hand:
+
+%1</source>
+        <translation>Không tìm thấy trình duyệt web nào để mở trang. Hãy tự mở địa chỉ này trong trình duyệt:
+
+%1</translation>
     </message>
 </context>
 <context>

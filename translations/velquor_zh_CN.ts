@@ -3842,6 +3842,14 @@ network connections.</source>
         <translation>请在浏览器中继续登录。</translation>
     </message>
     <message>
+        <source>No web browser was found to open the page with. Open this address in a browser by hand:</source>
+        <translation>未找到可打开该页面的网页浏览器。请在浏览器中手动打开此地址：</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>复制地址</translation>
+    </message>
+    <message>
         <source>Didn’t open?</source>
         <translation>没有打开？</translation>
     </message>
@@ -4004,6 +4012,14 @@ network connections.</source>
     <message>
         <source>Velquor is not ready to log in yet: try again in a moment.</source>
         <translation>Velquor 尚未准备好登录：请稍后再试。</translation>
+    </message>
+    <message>
+        <source>No web browser was found to open the page with. Open this address in a browser by hand:
+
+%1</source>
+        <translation>未找到可打开该页面的网页浏览器。请在浏览器中手动打开此地址：
+
+%1</translation>
     </message>
 </context>
 <context>

@@ -3842,6 +3842,14 @@ network connections.</source>
         <translation>請在瀏覽器中繼續登入。</translation>
     </message>
     <message>
+        <source>No web browser was found to open the page with. Open this address in a browser by hand:</source>
+        <translation>找不到可開啟該頁面的網頁瀏覽器。請在瀏覽器中手動開啟此網址：</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>複製網址</translation>
+    </message>
+    <message>
         <source>Didn’t open?</source>
         <translation>沒有開啟？</translation>
     </message>
@@ -4004,6 +4012,14 @@ network connections.</source>
     <message>
         <source>Velquor is not ready to log in yet: try again in a moment.</source>
         <translation>Velquor 尚未準備好登入：請稍後再試。</translation>
+    </message>
+    <message>
+        <source>No web browser was found to open the page with. Open this address in a browser by hand:
+
+%1</source>
+        <translation>找不到可開啟該頁面的網頁瀏覽器。請在瀏覽器中手動開啟此網址：
+
+%1</translation>
     </message>
 </context>
 <context>

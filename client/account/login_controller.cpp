@@ -576,6 +576,8 @@ LoginController::LoginController(LoginCore& core, LoginServices services, QObjec
       ssoFlow_, &SsoFlow::finished, this,
       [this](SsoFlow::Provider provider, const QString& token) { onSsoFinished(provider, token); });
   connect(ssoFlow_, &SsoFlow::errorOccurred, this, &LoginController::ssoEnded);
+  connect(ssoFlow_, &SsoFlow::browserNotOpened, this,
+          [this](const QUrl& url) { emit ssoBrowserNotOpened(url.toString(QUrl::FullyEncoded)); });
   recaptchaFlow_ = new RecaptchaFlow(this);
   twoFactorService_ = new Remote2FAService(core_.login_http(), this);
   connect(recaptchaFlow_, &RecaptchaFlow::finished, this, &LoginController::onRecaptchaFinished);
@@ -1277,5 +1279,11 @@ void LoginController::startLinkSSOAccount() {
           ? QString::fromLatin1(VQ_HIDDEN_LITERAL("%1/google/link/init/%2", 0xd3e6c37de1403c50ULL))
                 .arg(base, googleAccessToken_)
           : base + QString::fromLatin1(VQ_HIDDEN_LITERAL("/login", 0x84bad3e43e854fdeULL));
-  QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
+  const QUrl target(address, QUrl::TolerantMode);
+  if (QDesktopServices::openUrl(target)) return;
+  // No browser took the page: the user gets the address to open by hand.
+  showErrorDialog(QStringLiteral("Failed"),
+                  tr("No web browser was found to open the page with. Open this address in a "
+                     "browser by hand:\n\n%1")
+                      .arg(target.toString()));
 }

@@ -185,6 +185,8 @@ class LoginController : public QObject {
   void passwordChangeFailed();
   // A single sign-on has ended without a login starting: why, in words for the user.
   void ssoEnded(QString reason);
+  // No browser opened the sign-on's page: its address, for the user to open by hand.
+  void ssoBrowserNotOpened(QString address);
 
   // Requests for the core, wired by the program.
   void logoutRequested(bool flush_credentials);

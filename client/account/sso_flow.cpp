@@ -73,8 +73,15 @@ bool SsoFlow::start(Provider provider) {
   // Checked after the library's own handling (connected later): a callback that is not this
   // attempt's ends it.
   connect(handler, &QOAuthHttpServerReplyHandler::callbackReceived, this, &SsoFlow::onCallback);
-  connect(flow, &QAbstractOAuth::authorizeWithBrowser, this,
-          [](const QUrl& url) { QDesktopServices::openUrl(url); });
+  connect(flow, &QAbstractOAuth::authorizeWithBrowser, this, [this](const QUrl& url) {
+    if (QDesktopServices::openUrl(url)) return;
+    // The listener stays: the page opened by hand answers it as the browser's would.
+    if (log_exists()) {
+      log_warning("[OAuth2] No web browser was opened for the sign-in page " +
+                  url.toString(QUrl::RemoveQuery).toStdString());
+    }
+    emit browserNotOpened(url);
+  });
   connect(flow, &QAbstractOAuth::granted, this, &SsoFlow::onGranted);
   connect(flow, &QAbstractOAuth2::error, this, &SsoFlow::onError);
   // The library lets a refused or failed token request pass in silence: its own access

@@ -13,11 +13,12 @@ class QTimer;
 
 // Single sign-on through an outside identity provider: the OAuth 2 authorization-code grant with
 // a loopback redirect, the authorization URL opened with QDesktopServices (the user's browser),
-// PKCE (S256) and a checked state. An attempt ends with `finished` (the access token, or empty
-// after `errorOccurred`, which says why in words for the user; the log keeps the OAuth error
-// code): on the provider's answer, a failed or refused token request, a callback whose state is
-// not the attempt's, or no answer within the configured bound. It does not log in to the service
-// itself. GUI thread.
+// PKCE (S256) and a checked state. When no browser takes the URL, `browserNotOpened` hands it on
+// and the attempt keeps waiting: the user may open it by hand. An attempt ends with `finished` (the
+// access token, or empty after `errorOccurred`, which says why in words for the user; the log keeps
+// the OAuth error code): on the provider's answer, a failed or refused token request, a callback
+// whose state is not the attempt's, or no answer within the configured bound. It does not log in to
+// the service itself. GUI thread.
 class SsoFlow : public QObject {
   Q_OBJECT
 
@@ -43,6 +44,8 @@ class SsoFlow : public QObject {
  signals:
   void finished(SsoFlow::Provider provider, QString auth_token);
   void errorOccurred(QString error);
+  // The desktop opened no browser for the provider's page: the address to open by hand.
+  void browserNotOpened(QUrl url);
 
  private:
   void onGranted();

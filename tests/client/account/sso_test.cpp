@@ -195,6 +195,48 @@ TEST_F(SsoTest, ASignOnThatCannotBeginSaysWhy) {
   ASSERT_TRUE(settle([&] { return !controller->isLoginInProgress(); }));
 }
 
+// No browser opens the provider's page: the flow hands the address on, and keeps listening, so
+// that the page opened by hand elsewhere still signs in.
+TEST_F(SsoTest, ASignOnWithoutABrowserGivesItsAddressAndStillSignsIn) {
+  QSignalSpy succeeded(controller.get(), &LoginController::loginSuccessful);
+  QSignalSpy ended(controller.get(), &LoginController::ssoEnded);
+  QSignalSpy refused(controller->ssoFlow(), &SsoFlow::browserNotOpened);
+  QSignalSpy handed(controller.get(), &LoginController::ssoBrowserNotOpened);
+  browser.serve(QStringLiteral("https"), false);
+  const bool started = controller->startGoogleAuth();
+  browser.serve(QStringLiteral("https"));
+  ASSERT_TRUE(started);
+  ASSERT_EQ(refused.count(), 1);
+  const QUrl address = refused.at(0).at(0).toUrl();
+  EXPECT_TRUE(browser.opened.empty());
+  EXPECT_TRUE(address.toString().startsWith(core.http.endpoints.front() +
+                                            QStringLiteral("/oauth2/authorize?")))
+      << address.toString().toStdString();
+  ASSERT_EQ(handed.count(), 1);
+  EXPECT_EQ(QUrl(handed.at(0).at(0).toString()), address) << "the controller gives the same page";
+  EXPECT_TRUE(controller->ssoFlow()->isRunning()) << "the sign-on still waits for the answer";
+  EXPECT_EQ(ended.count(), 0);
+  EXPECT_GE(log.writer->countContaining(LogLevel::Warning, "[OAuth2] No web browser was opened"),
+            1u);
+
+  browser.opened.push_back(address);
+  follow_authorization();
+  ASSERT_TRUE(settle([&] { return succeeded.count() == 1 && !controller->isLoginInProgress(); }));
+  EXPECT_EQ(ended.count(), 0);
+
+  // The account-linking page, likewise: the user is told, with the address.
+  QSignalSpy dialogs(&errors, &ErrorInterface::displayDialog);
+  browser.serve(QStringLiteral("https"), false);
+  controller->startLinkSSOAccount();
+  browser.serve(QStringLiteral("https"));
+  ASSERT_EQ(dialogs.count(), 1);
+  const QString message = dialogs.at(0).at(1).toString();
+  EXPECT_TRUE(message.startsWith(QStringLiteral("No web browser was found")))
+      << message.toStdString();
+  EXPECT_TRUE(message.endsWith(QStringLiteral("https://portal.testbed.invalid/login")))
+      << message.toStdString();
+}
+
 TEST_F(SsoTest, CodeChallengeIsTheBase64UrlOfTheVerifiersDigest) {
   // RFC 7636, appendix B.
   EXPECT_EQ(SsoFlow::codeChallenge("dBjftJeZ4CVP-mB92K27uhbUJU1p1r_wW1gFWFOEjXk"),

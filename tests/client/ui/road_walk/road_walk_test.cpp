@@ -664,7 +664,8 @@ TEST(RoadWalk, ANewUserWalksTheWholeRoad) {
 
 // A new user who leaves the onboarding through "Create account" (no browser here: the program
 // says that no browser was found and gives the page's address, and the login form lies behind),
-// logs in on the form kept
+// tries the sign-in with Google (which says the same, with the testbed's sign-in page), logs in on
+// the form kept
 // logged in and closes the program. A user who has logged in has done with the onboarding: the
 // next start goes on to the home page with the kept login, and shows no onboarding page.
 TEST(RoadWalk, ALoginAfterCreateAccountEndsTheOnboarding) {
@@ -687,6 +688,25 @@ TEST(RoadWalk, ALoginAfterCreateAccountEndsTheOnboarding) {
   ASSERT_TRUE(road.waitGone(text(QStringLiteral("No web browser was found"))));
   ASSERT_TRUE(road.waitFor(exactly(QStringLiteral("Forgot password?"))))
       << road.describe().toStdString();
+
+  // The sign-in with Google, likewise: its waiting dialog says that no browser opened and gives
+  // the sign-in page's address, the testbed's own; Cancel ends it.
+  const auto google = road.waitFor(exactly(QStringLiteral("Google")));
+  ASSERT_TRUE(google) << road.describe().toStdString();
+  // The round button stands above its name.
+  road.click(QPoint(google->centre().x(), google->extents.top() - 20));
+  ASSERT_TRUE(road.waitFor(text(QStringLiteral("Connecting your Google account"))))
+      << road.describe().toStdString();
+  EXPECT_TRUE(road.waitFor(text(QStringLiteral("No web browser was found")), 5000))
+      << road.describe().toStdString();
+  EXPECT_TRUE(road.waitFor(text(QStringLiteral("https://localhost:") + road.testbedWebPort() +
+                                QStringLiteral("/oauth2/authorize?")),
+                           0))
+      << "the sign-in page to open by hand:\n"
+      << road.describe().toStdString();
+  road.picture(QStringLiteral("login"), QStringLiteral("4-google-no-browser"));
+  ASSERT_TRUE(road.clickOn(exactly(QStringLiteral("Cancel"))));
+  ASSERT_TRUE(road.waitGone(text(QStringLiteral("Connecting your Google account"))));
   log_in(road);
   ASSERT_FALSE(HasFatalFailure());
   road.stop();

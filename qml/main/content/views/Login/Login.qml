@@ -74,6 +74,9 @@ Item {
     Loader {
         id: modalLoadingSSO
 
+        // The sign-on's page that no browser opened, for the dialog to give by hand.
+        property string ssoAddress: ""
+
         objectName: "modalLoadingSSO"
         active: false
         focus: modalLoadingSSO.active
@@ -105,6 +108,10 @@ Item {
                 modalRecaptcha.item.close();
             loginScreen.isTwoFactor = false;
             loginScreen.isLoading = true;
+        }
+
+        function onSsoBrowserNotOpened(address) {
+            modalLoadingSSO.ssoAddress = address;
         }
 
         function onRecaptchaStarted(url) {

@@ -207,6 +207,7 @@ Rectangle {
 
     function startSocialLogin(service) {
         loginScreen.currentSSOService = service;
+        modalLoadingSSO.ssoAddress = "";
         modalLoadingSSO.active = true;
         if (service === "Google")
             LoginController.startGoogleAuth();

@@ -10,6 +10,7 @@ import velquor
 // when shown; it reads the page's ids by name.
 LoadingSSOModal {
     serviceName: loginScreen.currentSSOService
+    manualAddress: modalLoadingSSO.ssoAddress
     Component.onCompleted: open()
     onOpened: main.overlay = true
     onClosed: {

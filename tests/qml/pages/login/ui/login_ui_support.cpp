@@ -107,11 +107,12 @@ class LoginTestbed : public QObject {
   }
   Q_INVOKABLE void releaseSignOnPort() { portHolder_.close(); }
 
-  // The user's part in the browser: the provider's page sends the browser on to the program's
-  // listener. The listener's status (0 when it is gone).
-  Q_INVOKABLE int followAuthorization() {
-    if (browser_.opened.empty()) return -1;
-    QNetworkRequest provider(browser_.opened.back());
+  // The user's part in the browser: the provider's page (the last one opened, or `address` where
+  // the user opens it by hand) sends the browser on to the program's listener. The listener's
+  // status (0 when it is gone).
+  Q_INVOKABLE int followAuthorization(const QString& address = QString()) {
+    if (address.isEmpty() && browser_.opened.empty()) return -1;
+    QNetworkRequest provider(address.isEmpty() ? browser_.opened.back() : QUrl(address));
     provider.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                           QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply* reply = network_.get(provider);
@@ -123,6 +124,11 @@ class LoginTestbed : public QObject {
   }
 
   Q_INVOKABLE void clearOpenedUrls() { browser_.opened.clear(); }
+  // A desktop where no browser opens a page (false), or the stand-in browser again (true).
+  Q_INVOKABLE void setBrowserPresent(bool present) {
+    for (const char* scheme : {"http", "https"})
+      browser_.serve(QString::fromLatin1(scheme), present);
+  }
 
   // Milliseconds since this process started (for the start-up figures); -1 when unknown.
   Q_INVOKABLE double processAgeMs() const {

@@ -7,8 +7,8 @@ import "../../../support"
 
 // Single sign-on over the real controller with the testbed's identity provider and a stand-in
 // for the user's browser: the waiting dialog naming the provider, Cancel ending the flow, every
-// other end of the sign-on closing the dialog with its reason in the form, and a granted sign-in
-// logging in.
+// other end of the sign-on closing the dialog with its reason in the form, the page's address
+// where no browser opens it, and a granted sign-in logging in.
 TestCase {
     id: tc
 
@@ -30,6 +30,10 @@ TestCase {
     function initTestCase() {
         login.start();
         verify(LoginTestbed.pointSingleSignOnAtTestbed(LoginController));
+    }
+
+    function cleanup() {
+        LoginTestbed.setBrowserPresent(true);
     }
 
     function cleanupTestCase() {
@@ -115,6 +119,36 @@ TestCase {
         LoginTestbed.releaseSignOnPort();
         LoginTestbed.setSignOnTimeLimit(300);
         login.control("POST", "/testbed/oauth", JSON.stringify({ mode: "grant" }));
+    }
+
+    // A desktop where no browser opens the provider's page: the dialog says so and gives the page's
+    // address to open by hand, and Cancel still ends the sign-on.
+    function test_2b_withoutABrowserTheDialogGivesTheAddress() {
+        LoginTestbed.setBrowserPresent(false);
+        LoginTestbed.clearOpenedUrls();
+        mouseClick(login.item("googleLoginButton"));
+        tryVerify(function () { return dialog() && dialog().opened; }, shell.patience);
+        compare(LoginTestbed.openedUrls.length, 0, "no browser took the page");
+        const instruction = shell.findByObjectName(dialog().contentItem, "ssoInstruction");
+        tryVerify(function () { return instruction.text.indexOf("No web browser was found") === 0; },
+                  shell.patience, instruction.text);
+        verify(instruction.text.indexOf("Open this address in a browser by hand:") > 0, instruction.text);
+        const address = shell.findByObjectName(dialog().contentItem, "ssoAddress");
+        verify(address.visible, "the address shows");
+        verify(address.text.indexOf("https://localhost:" + VelquorTest.testbedPort + "/oauth2/authorize?") === 0,
+               address.text);
+        verify(address.text.indexOf("redirect_uri=") > 0, address.text);
+        // The whole address fits in the dialog, and it can be taken from there.
+        const bottom = address.mapToItem(dialog().background, 0, address.height).y;
+        verify(bottom <= dialog().background.height, bottom + " below " + dialog().background.height);
+        mouseClick(shell.findByObjectName(dialog().contentItem, "ssoCopyAddress"));
+        compare(address.selectedText, address.text);
+        shell.savePage("login", "single_sign_on_without_browser");
+        const page = address.text;
+        cancel();
+        compare(LoginTestbed.followAuthorization(page), 0, "the redirect listener is closed");
+        verify(!LoginController.isLoginInProgress());
+        verify(login.item("loginFormRect").visible);
     }
 
     function test_3_theProvidersTokenLogsIn() {

@@ -150,6 +150,7 @@ class TestLoginController : public CallRecord {
   void passwordChangeSucceeded();
   void passwordChangeFailed();
   void ssoEnded(QString reason);
+  void ssoBrowserNotOpened(QString address);
 
  private:
   QString loginStatus_;
