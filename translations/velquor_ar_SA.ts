@@ -486,6 +486,10 @@
 
 %1</translation>
     </message>
+    <message>
+        <source>Velquor could not save its settings, so the language stays as it was.</source>
+        <translation>تعذّر على Velquor حفظ إعداداته، لذلك تبقى اللغة كما كانت.</translation>
+    </message>
 </context>
 <context>
     <name>AppUpdater</name>
@@ -1698,6 +1702,13 @@
     <message>
         <source>Export result</source>
         <translation>تصدير النتيجة</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosticsController</name>
+    <message>
+        <source>Velquor could not save its settings, so the change was not applied.</source>
+        <translation>تعذّر على Velquor حفظ إعداداته، لذلك لم يُطبَّق التغيير.</translation>
     </message>
 </context>
 <context>
@@ -4599,6 +4610,10 @@ Open Multi internet to check.</source>
     <message>
         <source>Velquor sets your network priority order again: %1</source>
         <translation>يعيد Velquor ضبط ترتيب أولوية شبكاتك: %1</translation>
+    </message>
+    <message>
+        <source>Language not changed</source>
+        <translation>لم تتغير اللغة</translation>
     </message>
 </context>
 <context>
@@ -8739,6 +8754,30 @@ Ping statistics for %1:
         <source>No program&apos;s traffic is shaped now: Velquor sets up its traffic classes, through its helper, when it starts routing games by program, and that routing is not running.</source>
         <translation>لا تُنظَّم حركة أي برنامج الآن: يُعِدّ Velquor فئات حركة المرور عبر مساعده عندما يبدأ توجيه الألعاب حسب البرنامج، وهذا التوجيه لا يعمل.</translation>
     </message>
+    <message>
+        <source>Priority changed, but not saved</source>
+        <translation>تم تغيير الأولوية لكن لم تُحفظ</translation>
+    </message>
+    <message>
+        <source>Rule removed, but not saved</source>
+        <translation>تمت إزالة القاعدة لكن لم تُحفظ</translation>
+    </message>
+    <message>
+        <source>Rule not removed</source>
+        <translation>لم تتم إزالة القاعدة</translation>
+    </message>
+    <message>
+        <source>Priorities not reset</source>
+        <translation>لم تتم إعادة تعيين الأولويات</translation>
+    </message>
+    <message>
+        <source>The system did not take this priority for the application&apos;s traffic.</source>
+        <translation>لم يقبل النظام هذه الأولوية لحركة مرور التطبيق.</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings: the priority holds until it ends.</source>
+        <translation>تعذّر على Velquor حفظ إعداداته: تبقى الأولوية سارية حتى يُغلق.</translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>
@@ -8749,6 +8788,14 @@ Ping statistics for %1:
     <message>
         <source>System processes</source>
         <translation>عمليات النظام</translation>
+    </message>
+    <message>
+        <source>Traffic Shaper is not running: the priority cannot be changed now.</source>
+        <translation>لا يعمل Traffic Shaper: لا يمكن تغيير الأولوية الآن.</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings: the priorities come back at its next start.</source>
+        <translation>تعذّر على Velquor حفظ إعداداته: ستعود الأولويات عند بدء التشغيل التالي.</translation>
     </message>
 </context>
 <context>

@@ -484,6 +484,10 @@
 %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Velquor could not save its settings, so the language stays as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AppUpdater</name>
@@ -1693,6 +1697,13 @@
     </message>
     <message>
         <source>Export result</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosticsController</name>
+    <message>
+        <source>Velquor could not save its settings, so the change was not applied.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4552,6 +4563,10 @@ Open Multi internet to check.</source>
     </message>
     <message>
         <source>Velquor sets your network priority order again: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language not changed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8671,6 +8686,30 @@ Ping statistics for %1:
         <source>No program&apos;s traffic is shaped now: Velquor sets up its traffic classes, through its helper, when it starts routing games by program, and that routing is not running.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Priority changed, but not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rule removed, but not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rule not removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priorities not reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system did not take this priority for the application&apos;s traffic.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings: the priority holds until it ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>
@@ -8680,6 +8719,14 @@ Ping statistics for %1:
     </message>
     <message>
         <source>System processes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traffic Shaper is not running: the priority cannot be changed now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings: the priorities come back at its next start.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

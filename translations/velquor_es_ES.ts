@@ -486,6 +486,10 @@
 
 %1</translation>
     </message>
+    <message>
+        <source>Velquor could not save its settings, so the language stays as it was.</source>
+        <translation>Velquor no pudo guardar su configuración, así que el idioma sigue como estaba.</translation>
+    </message>
 </context>
 <context>
     <name>AppUpdater</name>
@@ -1698,6 +1702,13 @@
     <message>
         <source>Export result</source>
         <translation>Exportar resultado</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosticsController</name>
+    <message>
+        <source>Velquor could not save its settings, so the change was not applied.</source>
+        <translation>Velquor no pudo guardar su configuración, así que el cambio no se aplicó.</translation>
     </message>
 </context>
 <context>
@@ -4599,6 +4610,10 @@ Abre Multi-internet para comprobarlo.</translation>
     <message>
         <source>Velquor sets your network priority order again: %1</source>
         <translation>Velquor vuelve a fijar el orden de prioridad de tus redes: %1</translation>
+    </message>
+    <message>
+        <source>Language not changed</source>
+        <translation>Idioma sin cambiar</translation>
     </message>
 </context>
 <context>
@@ -8735,6 +8750,30 @@ Estadísticas de ping para %1:
         <source>No program&apos;s traffic is shaped now: Velquor sets up its traffic classes, through its helper, when it starts routing games by program, and that routing is not running.</source>
         <translation>Ahora no se regula el tráfico de ningún programa: Velquor configura sus clases de tráfico, a través de su asistente, cuando empieza a enrutar juegos por programa, y ese enrutamiento no está en marcha.</translation>
     </message>
+    <message>
+        <source>Priority changed, but not saved</source>
+        <translation>Prioridad cambiada, pero no guardada</translation>
+    </message>
+    <message>
+        <source>Rule removed, but not saved</source>
+        <translation>Regla eliminada, pero no guardada</translation>
+    </message>
+    <message>
+        <source>Rule not removed</source>
+        <translation>Regla no eliminada</translation>
+    </message>
+    <message>
+        <source>Priorities not reset</source>
+        <translation>Prioridades sin restablecer</translation>
+    </message>
+    <message>
+        <source>The system did not take this priority for the application&apos;s traffic.</source>
+        <translation>El sistema no aceptó esta prioridad para el tráfico de la aplicación.</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings: the priority holds until it ends.</source>
+        <translation>Velquor no pudo guardar su configuración: la prioridad se mantiene hasta que se cierre.</translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>
@@ -8745,6 +8784,14 @@ Estadísticas de ping para %1:
     <message>
         <source>System processes</source>
         <translation>Procesos del sistema</translation>
+    </message>
+    <message>
+        <source>Traffic Shaper is not running: the priority cannot be changed now.</source>
+        <translation>Traffic Shaper no está en ejecución: la prioridad no se puede cambiar ahora.</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings: the priorities come back at its next start.</source>
+        <translation>Velquor no pudo guardar su configuración: las prioridades vuelven en el próximo inicio.</translation>
     </message>
 </context>
 <context>

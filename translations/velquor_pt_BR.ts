@@ -486,6 +486,10 @@
 
 %1</translation>
     </message>
+    <message>
+        <source>Velquor could not save its settings, so the language stays as it was.</source>
+        <translation>O Velquor não conseguiu salvar as configurações, então o idioma continua como estava.</translation>
+    </message>
 </context>
 <context>
     <name>AppUpdater</name>
@@ -1698,6 +1702,13 @@
     <message>
         <source>Export result</source>
         <translation>Exportar resultado</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosticsController</name>
+    <message>
+        <source>Velquor could not save its settings, so the change was not applied.</source>
+        <translation>O Velquor não conseguiu salvar as configurações, então a alteração não foi aplicada.</translation>
     </message>
 </context>
 <context>
@@ -4599,6 +4610,10 @@ Abra o Multi-internet para verificar.</translation>
     <message>
         <source>Velquor sets your network priority order again: %1</source>
         <translation>O Velquor define de novo a ordem de prioridade das suas redes: %1</translation>
+    </message>
+    <message>
+        <source>Language not changed</source>
+        <translation>Idioma não alterado</translation>
     </message>
 </context>
 <context>
@@ -8735,6 +8750,30 @@ Estatísticas de ping para %1:
         <source>No program&apos;s traffic is shaped now: Velquor sets up its traffic classes, through its helper, when it starts routing games by program, and that routing is not running.</source>
         <translation>Nenhum tráfego de programa está sendo controlado agora: o Velquor configura suas classes de tráfego, por meio do seu auxiliar, quando começa a rotear jogos por programa, e esse roteamento não está em execução.</translation>
     </message>
+    <message>
+        <source>Priority changed, but not saved</source>
+        <translation>Prioridade alterada, mas não salva</translation>
+    </message>
+    <message>
+        <source>Rule removed, but not saved</source>
+        <translation>Regra removida, mas não salva</translation>
+    </message>
+    <message>
+        <source>Rule not removed</source>
+        <translation>Regra não removida</translation>
+    </message>
+    <message>
+        <source>Priorities not reset</source>
+        <translation>Prioridades não redefinidas</translation>
+    </message>
+    <message>
+        <source>The system did not take this priority for the application&apos;s traffic.</source>
+        <translation>O sistema não aceitou esta prioridade para o tráfego do aplicativo.</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings: the priority holds until it ends.</source>
+        <translation>O Velquor não conseguiu salvar as configurações: a prioridade vale até ele ser fechado.</translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>
@@ -8745,6 +8784,14 @@ Estatísticas de ping para %1:
     <message>
         <source>System processes</source>
         <translation>Processos do sistema</translation>
+    </message>
+    <message>
+        <source>Traffic Shaper is not running: the priority cannot be changed now.</source>
+        <translation>O Traffic Shaper não está em execução: a prioridade não pode ser alterada agora.</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings: the priorities come back at its next start.</source>
+        <translation>O Velquor não conseguiu salvar as configurações: as prioridades voltam na próxima inicialização.</translation>
     </message>
 </context>
 <context>

@@ -486,6 +486,10 @@
 
 %1</translation>
     </message>
+    <message>
+        <source>Velquor could not save its settings, so the language stays as it was.</source>
+        <translation>Velquor не удалось сохранить настройки, поэтому язык остался прежним.</translation>
+    </message>
 </context>
 <context>
     <name>AppUpdater</name>
@@ -1698,6 +1702,13 @@
     <message>
         <source>Export result</source>
         <translation>Экспорт результата</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosticsController</name>
+    <message>
+        <source>Velquor could not save its settings, so the change was not applied.</source>
+        <translation>Velquor не удалось сохранить настройки, поэтому изменение не применено.</translation>
     </message>
 </context>
 <context>
@@ -4599,6 +4610,10 @@ Open Multi internet to check.</source>
     <message>
         <source>Velquor sets your network priority order again: %1</source>
         <translation>Velquor снова задаёт порядок приоритета ваших сетей: %1</translation>
+    </message>
+    <message>
+        <source>Language not changed</source>
+        <translation>Язык не изменён</translation>
     </message>
 </context>
 <context>
@@ -8736,6 +8751,30 @@ Ping statistics for %1:
         <source>No program&apos;s traffic is shaped now: Velquor sets up its traffic classes, through its helper, when it starts routing games by program, and that routing is not running.</source>
         <translation>Сейчас трафик ни одной программы не регулируется: Velquor создаёт свои классы трафика через помощника, когда начинает маршрутизировать игры по программам, а эта маршрутизация не запущена.</translation>
     </message>
+    <message>
+        <source>Priority changed, but not saved</source>
+        <translation>Приоритет изменён, но не сохранён</translation>
+    </message>
+    <message>
+        <source>Rule removed, but not saved</source>
+        <translation>Правило удалено, но не сохранено</translation>
+    </message>
+    <message>
+        <source>Rule not removed</source>
+        <translation>Правило не удалено</translation>
+    </message>
+    <message>
+        <source>Priorities not reset</source>
+        <translation>Приоритеты не сброшены</translation>
+    </message>
+    <message>
+        <source>The system did not take this priority for the application&apos;s traffic.</source>
+        <translation>Система не приняла этот приоритет для трафика приложения.</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings: the priority holds until it ends.</source>
+        <translation>Velquor не удалось сохранить настройки: приоритет действует до его закрытия.</translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>
@@ -8746,6 +8785,14 @@ Ping statistics for %1:
     <message>
         <source>System processes</source>
         <translation>Системные процессы</translation>
+    </message>
+    <message>
+        <source>Traffic Shaper is not running: the priority cannot be changed now.</source>
+        <translation>Traffic Shaper не запущен: приоритет сейчас нельзя изменить.</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings: the priorities come back at its next start.</source>
+        <translation>Velquor не удалось сохранить настройки: приоритеты вернутся при следующем запуске.</translation>
     </message>
 </context>
 <context>

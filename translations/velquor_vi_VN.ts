@@ -486,6 +486,10 @@
 
 %1</translation>
     </message>
+    <message>
+        <source>Velquor could not save its settings, so the language stays as it was.</source>
+        <translation>Velquor không thể lưu cài đặt nên ngôn ngữ vẫn giữ nguyên.</translation>
+    </message>
 </context>
 <context>
     <name>AppUpdater</name>
@@ -1698,6 +1702,13 @@
     <message>
         <source>Export result</source>
         <translation>Xuất kết quả</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosticsController</name>
+    <message>
+        <source>Velquor could not save its settings, so the change was not applied.</source>
+        <translation>Velquor không thể lưu cài đặt nên thay đổi chưa được áp dụng.</translation>
     </message>
 </context>
 <context>
@@ -4599,6 +4610,10 @@ Mở Đa Internet để kiểm tra.</translation>
     <message>
         <source>Velquor sets your network priority order again: %1</source>
         <translation>Velquor đang đặt lại thứ tự ưu tiên mạng của bạn: %1</translation>
+    </message>
+    <message>
+        <source>Language not changed</source>
+        <translation>Chưa đổi ngôn ngữ</translation>
     </message>
 </context>
 <context>
@@ -8734,6 +8749,30 @@ Thống kê ping cho %1:
         <source>No program&apos;s traffic is shaped now: Velquor sets up its traffic classes, through its helper, when it starts routing games by program, and that routing is not running.</source>
         <translation>Hiện không có lưu lượng của chương trình nào được điều tiết: Velquor thiết lập các lớp lưu lượng, thông qua trình trợ giúp, khi bắt đầu định tuyến trò chơi theo chương trình, và việc định tuyến đó đang không chạy.</translation>
     </message>
+    <message>
+        <source>Priority changed, but not saved</source>
+        <translation>Đã đổi mức ưu tiên nhưng chưa lưu</translation>
+    </message>
+    <message>
+        <source>Rule removed, but not saved</source>
+        <translation>Đã xóa quy tắc nhưng chưa lưu</translation>
+    </message>
+    <message>
+        <source>Rule not removed</source>
+        <translation>Chưa xóa quy tắc</translation>
+    </message>
+    <message>
+        <source>Priorities not reset</source>
+        <translation>Chưa đặt lại mức ưu tiên</translation>
+    </message>
+    <message>
+        <source>The system did not take this priority for the application&apos;s traffic.</source>
+        <translation>Hệ thống không nhận mức ưu tiên này cho lưu lượng của ứng dụng.</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings: the priority holds until it ends.</source>
+        <translation>Velquor không thể lưu cài đặt: mức ưu tiên chỉ có hiệu lực đến khi Velquor đóng.</translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>
@@ -8744,6 +8783,14 @@ Thống kê ping cho %1:
     <message>
         <source>System processes</source>
         <translation>Tiến trình hệ thống</translation>
+    </message>
+    <message>
+        <source>Traffic Shaper is not running: the priority cannot be changed now.</source>
+        <translation>Traffic Shaper không chạy: hiện không thể đổi mức ưu tiên.</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings: the priorities come back at its next start.</source>
+        <translation>Velquor không thể lưu cài đặt: các mức ưu tiên sẽ quay lại ở lần khởi động sau.</translation>
     </message>
 </context>
 <context>

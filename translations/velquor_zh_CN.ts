@@ -486,6 +486,10 @@
 
 %1</translation>
     </message>
+    <message>
+        <source>Velquor could not save its settings, so the language stays as it was.</source>
+        <translation>Velquor 无法保存其设置，因此语言保持不变。</translation>
+    </message>
 </context>
 <context>
     <name>AppUpdater</name>
@@ -1698,6 +1702,13 @@
     <message>
         <source>Export result</source>
         <translation>导出结果</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosticsController</name>
+    <message>
+        <source>Velquor could not save its settings, so the change was not applied.</source>
+        <translation>Velquor 无法保存其设置，因此未应用此更改。</translation>
     </message>
 </context>
 <context>
@@ -4599,6 +4610,10 @@ Open Multi internet to check.</source>
     <message>
         <source>Velquor sets your network priority order again: %1</source>
         <translation>Velquor 正在重新设置您的网络优先级顺序：%1</translation>
+    </message>
+    <message>
+        <source>Language not changed</source>
+        <translation>语言未更改</translation>
     </message>
 </context>
 <context>
@@ -8734,6 +8749,30 @@ Ping statistics for %1:
         <source>No program&apos;s traffic is shaped now: Velquor sets up its traffic classes, through its helper, when it starts routing games by program, and that routing is not running.</source>
         <translation>当前没有任何程序的流量被调控：Velquor 会在开始按程序路由游戏时通过其辅助程序设置流量类别，而该路由目前未在运行。</translation>
     </message>
+    <message>
+        <source>Priority changed, but not saved</source>
+        <translation>优先级已更改，但未保存</translation>
+    </message>
+    <message>
+        <source>Rule removed, but not saved</source>
+        <translation>规则已移除，但未保存</translation>
+    </message>
+    <message>
+        <source>Rule not removed</source>
+        <translation>规则未移除</translation>
+    </message>
+    <message>
+        <source>Priorities not reset</source>
+        <translation>优先级未重置</translation>
+    </message>
+    <message>
+        <source>The system did not take this priority for the application&apos;s traffic.</source>
+        <translation>系统未对该应用的流量采用此优先级。</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings: the priority holds until it ends.</source>
+        <translation>Velquor 无法保存其设置：此优先级在其退出前有效。</translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>
@@ -8744,6 +8783,14 @@ Ping statistics for %1:
     <message>
         <source>System processes</source>
         <translation>系统进程</translation>
+    </message>
+    <message>
+        <source>Traffic Shaper is not running: the priority cannot be changed now.</source>
+        <translation>Traffic Shaper 未运行：现在无法更改优先级。</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings: the priorities come back at its next start.</source>
+        <translation>Velquor 无法保存其设置：这些优先级将在下次启动时恢复。</translation>
     </message>
 </context>
 <context>

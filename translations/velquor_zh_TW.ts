@@ -486,6 +486,10 @@
 
 %1</translation>
     </message>
+    <message>
+        <source>Velquor could not save its settings, so the language stays as it was.</source>
+        <translation>Velquor 無法儲存其設定，因此語言維持不變。</translation>
+    </message>
 </context>
 <context>
     <name>AppUpdater</name>
@@ -1698,6 +1702,13 @@
     <message>
         <source>Export result</source>
         <translation>匯出結果</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosticsController</name>
+    <message>
+        <source>Velquor could not save its settings, so the change was not applied.</source>
+        <translation>Velquor 無法儲存其設定，因此未套用此變更。</translation>
     </message>
 </context>
 <context>
@@ -4599,6 +4610,10 @@ Open Multi internet to check.</source>
     <message>
         <source>Velquor sets your network priority order again: %1</source>
         <translation>Velquor 正在重新設定您的網路優先順序：%1</translation>
+    </message>
+    <message>
+        <source>Language not changed</source>
+        <translation>語言未變更</translation>
     </message>
 </context>
 <context>
@@ -8734,6 +8749,30 @@ Ping statistics for %1:
         <source>No program&apos;s traffic is shaped now: Velquor sets up its traffic classes, through its helper, when it starts routing games by program, and that routing is not running.</source>
         <translation>目前沒有任何程式的流量受到調控：Velquor 會在開始依程式路由遊戲時透過其輔助程式設定流量類別，而該路由目前未在執行。</translation>
     </message>
+    <message>
+        <source>Priority changed, but not saved</source>
+        <translation>優先順序已變更，但未儲存</translation>
+    </message>
+    <message>
+        <source>Rule removed, but not saved</source>
+        <translation>規則已移除，但未儲存</translation>
+    </message>
+    <message>
+        <source>Rule not removed</source>
+        <translation>規則未移除</translation>
+    </message>
+    <message>
+        <source>Priorities not reset</source>
+        <translation>優先順序未重設</translation>
+    </message>
+    <message>
+        <source>The system did not take this priority for the application&apos;s traffic.</source>
+        <translation>系統未對該應用程式的流量採用此優先順序。</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings: the priority holds until it ends.</source>
+        <translation>Velquor 無法儲存其設定：此優先順序在其結束前有效。</translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>
@@ -8744,6 +8783,14 @@ Ping statistics for %1:
     <message>
         <source>System processes</source>
         <translation>系統處理程序</translation>
+    </message>
+    <message>
+        <source>Traffic Shaper is not running: the priority cannot be changed now.</source>
+        <translation>Traffic Shaper 未執行：現在無法變更優先順序。</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings: the priorities come back at its next start.</source>
+        <translation>Velquor 無法儲存其設定：這些優先順序將在下次啟動時恢復。</translation>
     </message>
 </context>
 <context>
