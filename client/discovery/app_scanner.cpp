@@ -51,6 +51,9 @@ void AppScanner::run(const Callback& callback) {
   GenericScanner generic(hive, {options_.desktop_programs, options_.windows_prefixes});
   for (IScanner* scanner : std::initializer_list<IScanner*>{&steam, &epic, &generic}) {
     if (options_.called_off && options_.called_off->load()) return;
+    if (options_.called_off) {
+      scanner->called_off = [flag = options_.called_off] { return flag->load(); };
+    }
     try {
       scanner->scan();
       callback(reconcile(mapping, steam, epic, generic));

@@ -40,7 +40,8 @@ class AppScanner {
     DesktopPrograms* desktop_programs = nullptr;
     std::vector<std::filesystem::path> windows_prefixes;
     // Set from another thread when the scan's answer is no longer wanted (the program ends): the
-    // run stops before its next scanner. None: it runs to its end.
+    // run stops before its next scanner, and the scanner under way before its next entry. None:
+    // it runs to its end.
     const std::atomic<bool>* called_off = nullptr;
   };
   using Callback = std::function<void(std::vector<DiscoveredApp>)>;

@@ -24,6 +24,7 @@ void EpicGamesScanner::scan() {
   if (!std::filesystem::exists(folder, error) || error) return;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     if (entry.path().extension() != ".item") continue;
+    if (stopping()) return;
     const QString file_name = QString::fromStdString(entry.path().string());
     QFile file(file_name);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {

@@ -102,6 +102,7 @@ void GenericScanner::scan_uninstall_entries(ConfigHive& hive, const PathOf& path
     const HiveReader root(hive, row.root, root_path);
     if (!root.is_open()) continue;
     for (const QString& name : root.subkey_names()) {
+      if (stopping()) return;
       const HiveReader entry(hive, row.root, root_path + QLatin1Char('\\') + name);
       const std::optional<QString> title = entry.read_string(QStringLiteral("DisplayName"));
       if (!title) continue;
@@ -138,6 +139,7 @@ void GenericScanner::scan_uninstall_entries(ConfigHive& hive, const PathOf& path
 void GenericScanner::scan_desktop_entries(Map& found) const {
   if (log_exists()) log_info("[GenericScanner] Scanning the desktop's application entries...");
   for (const DesktopPrograms::Program& program : places_.desktop->programs()) {
+    if (stopping()) return;
     const NormalizedPath executable{std::filesystem::path(program.executable.toStdString())};
     DiscoveredApp record;
     record.name = program.name.toStdString();
@@ -192,6 +194,7 @@ void GenericScanner::scan_telemetry_keys(Map& found) const {
   const HiveReader store(hive_, 1, QString::fromLatin1(kCompatibilityStore));
   if (!store.is_open()) return;
   for (const QString& name : store.value_names()) {
+    if (stopping()) return;
     const std::string text = name.toStdString();
     const NormalizedPath candidate{std::string_view(text)};
     if (!is_exe(candidate) || !file_exists(candidate.path()) || is_excluded_path(text)) continue;
@@ -216,6 +219,8 @@ void GenericScanner::scan() {
     // nothing records the executables a user ran.
     if (places_.desktop) run_trace("desktop entries", [&] { scan_desktop_entries(uninstall); });
     for (const std::filesystem::path& prefix : places_.prefixes) {
+      // A prefix's registry files are read whole before its first entry.
+      if (stopping()) break;
       run_trace("Windows prefix", [&] { scan_prefix(prefix, uninstall); });
     }
     if (log_exists()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -17,6 +18,13 @@ class IScanner {
   virtual void scan() = 0;
   // The DiscoveredAppType of the records it makes.
   virtual int app_type() const = 0;
+
+  // Asked before each entry the scanner reads (a manifest, a key, a program): once it answers
+  // true the scan stops there, keeping what it found so far. None: it runs to its end.
+  std::function<bool()> called_off;
+
+ protected:
+  bool stopping() const { return called_off && called_off(); }
 };
 
 // A scanner whose records are keyed by `Key`.

@@ -58,7 +58,7 @@ void SteamScanner::scan() {
   for (const KeyValuesObject& library : libraries->children) {
     const std::string* path = library.attribute("path");
     if (!path || path->empty()) continue;
-    scan_library(std::filesystem::path(*path) / "steamapps");
+    if (!scan_library(std::filesystem::path(*path) / "steamapps")) return;
   }
   if (apps.empty()) {
     if (log_exists()) log_info("[SteamScanner] No steam games installations found.");
@@ -70,15 +70,16 @@ void SteamScanner::scan() {
   }
 }
 
-void SteamScanner::scan_library(const std::filesystem::path& steamapps) {
+bool SteamScanner::scan_library(const std::filesystem::path& steamapps) {
   std::error_code error;
-  if (!std::filesystem::is_directory(steamapps, error) || error) return;
+  if (!std::filesystem::is_directory(steamapps, error) || error) return true;
   // Listing errors leave the scan; the records stored so far stay.
   for (const auto& entry : std::filesystem::directory_iterator(steamapps)) {
     const std::string name = entry.path().filename().string();
     if (name.find("appmanifest_") == std::string::npos || entry.path().extension() != ".acf") {
       continue;
     }
+    if (stopping()) return false;
     const std::optional<std::string> text = read_text_file(entry.path());
     std::string parse_error = "cannot be read";
     const std::optional<KeyValuesObject> manifest =
@@ -117,6 +118,7 @@ void SteamScanner::scan_library(const std::filesystem::path& steamapps) {
     }
     apps.try_emplace(*app_id, std::move(record));
   }
+  return true;
 }
 
 std::optional<DiscoveredApp> SteamScanner::find(const std::string& steam_id) const {

@@ -25,7 +25,8 @@ class SteamScanner : public BaseScanner<std::string> {
   std::optional<DiscoveredApp> find(const std::string& steam_id) const override;
 
  private:
-  void scan_library(const std::filesystem::path& steamapps);
+  // False once the scan was called off.
+  bool scan_library(const std::filesystem::path& steamapps);
 
   std::vector<std::filesystem::path> steam_folders_;
 };

@@ -2,7 +2,7 @@
 // types text and presses keys, as a person at the screen would (tests of `make run`'s path drive
 // the real program's window with it).
 //
-//   velquor-screen-input click X Y | type TEXT | key NAME ...
+//   velquor-screen-input click X Y | scroll X Y NOTCHES | type TEXT | key NAME ...
 // Each step is one argument group; steps run in order with a short pause between them, so the
 // program's frames follow. Exit status 2 for a step it does not know, 1 without a display.
 #include <X11/Xlib.h>
@@ -83,6 +83,22 @@ int main(int argc, char** argv) {
       pause_ms(40);
       XTestFakeButtonEvent(display, 1, False, CurrentTime);
       XFlush(display);
+    } else if (step == "scroll" && i + 3 < argc) {
+      // The wheel's notches at x y: down for a positive count, up for a negative one.
+      const int x = std::atoi(argv[i + 1]);
+      const int y = std::atoi(argv[i + 2]);
+      const int notches = std::atoi(argv[i + 3]);
+      i += 3;
+      XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
+      XFlush(display);
+      pause_ms(80);
+      const unsigned button = notches < 0 ? 4 : 5;
+      for (int n = 0; n < std::abs(notches); ++n) {
+        XTestFakeButtonEvent(display, button, True, CurrentTime);
+        XTestFakeButtonEvent(display, button, False, CurrentTime);
+        XFlush(display);
+        pause_ms(40);
+      }
     } else if (step == "type" && i + 1 < argc) {
       for (const char* c = argv[++i]; *c; ++c) type_char(display, *c);
     } else if (step == "key" && i + 1 < argc) {
@@ -93,7 +109,9 @@ int main(int argc, char** argv) {
       }
       press_key(display, symbol, false);
     } else {
-      std::fprintf(stderr, "usage: velquor-screen-input click X Y | type TEXT | key NAME ...\n");
+      std::fprintf(stderr,
+                   "usage: velquor-screen-input click X Y | scroll X Y NOTCHES | type TEXT | key "
+                   "NAME ...\n");
       return 2;
     }
     pause_ms(120);

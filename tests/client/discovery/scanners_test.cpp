@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "client/discovery/app_scanner.h"
@@ -520,6 +522,160 @@ TEST(AppScannerTest, ACalledOffRunStopsBeforeItsNextScanner) {
   calls = 0;
   AppScanner(options).run([&](std::vector<DiscoveredApp>) { ++calls; });
   EXPECT_EQ(calls, 0) << "called off before it began";
+}
+
+// A hive that calls the run off as the scanner reads the name of its `at`-th uninstall entry, as
+// the program's end does while a scanner goes through its entries.
+class CallingOffHive : public MemoryConfigHive {
+ public:
+  CallingOffHive(std::atomic<bool>& calledOff, int at) : calledOff_(calledOff), at_(at) {}
+  int query_value(Handle key, const QString& name, std::uint32_t* type, QByteArray* data) override {
+    if (name == QLatin1String("DisplayName") && ++names_ == at_) calledOff_ = true;
+    return MemoryConfigHive::query_value(key, name, type, data);
+  }
+
+ private:
+  std::atomic<bool>& calledOff_;
+  const int at_;
+  int names_ = 0;
+};
+
+// Called off part-way through a scanner's entries, the run ends that scanner before its next
+// entry: the entry being read when the call came is the last one found.
+TEST(AppScannerTest, ACallOffPartWayStopsTheScannerBeforeItsNextEntry) {
+  FixtureTree tree;
+  std::atomic<bool> calledOff{false};
+  CallingOffHive hive(calledOff, 3);
+  std::string mapping = "[";
+  for (int i = 1; i <= 6; ++i) {
+    const std::string game = "Game" + std::to_string(i);
+    const std::string exe = tree.write("Games/" + game + "/" + game + ".exe");
+    uninstall_entry(hive, 0, QString::fromStdString(game),
+                    {{"DisplayName", QString::fromStdString(game)},
+                     {"DisplayIcon", QString::fromStdString(exe)}});
+    mapping += (i > 1 ? "," : "") + std::string("{\"app_id\": ") + std::to_string(i) +
+               ", \"other_paths\": [\"" + game + "/" + game + ".exe\"]}";
+  }
+  AppScanner::Options options;
+  options.games_mapping = QByteArray::fromStdString(mapping + "]");
+  options.hive = &hive;
+  options.called_off = &calledOff;
+  std::vector<DiscoveredApp> last;
+  AppScanner(options).run([&](std::vector<DiscoveredApp> list) { last = std::move(list); });
+  EXPECT_EQ(last.size(), 3u) << "the three entries read before and as the call came";
+}
+
+// Each scanner asks before each entry it reads whether it is called off, and stops at the first
+// yes, keeping what it found: here the answer is yes from the third question after those asked
+// before the entries.
+TEST(ScannerCallOffTest, EachScannerStopsBeforeItsNextEntry) {
+  struct ScanFixture {
+    FixtureTree tree;
+    MemoryConfigHive hive;
+    AbsentHive absent;
+    ListedPrograms desktop;
+  };
+  struct Case {
+    const char* scanner;
+    // Makes the scanner over a fixture of six entries.
+    std::function<std::unique_ptr<IScanner>(ScanFixture&)> make;
+    // Questions asked before the entries (the prefix's, before its registry files are read).
+    std::size_t before;
+  };
+  const auto records = [](IScanner& scanner) -> std::size_t {
+    if (auto* steam = dynamic_cast<SteamScanner*>(&scanner)) return steam->apps.size();
+    return static_cast<PathScanner&>(scanner).apps.size();
+  };
+  const std::vector<Case> cases{
+      {"Steam",
+       [](ScanFixture& f) -> std::unique_ptr<IScanner> {
+         f.tree.write("steam/config/libraryfolders.vdf",
+                      "\"libraryfolders\" { \"0\" { \"path\" \"" + f.tree.path("lib") + "\" } }");
+         for (int i = 1; i <= 6; ++i) {
+           const std::string id = std::to_string(570 + i);
+           f.tree.write("lib/steamapps/appmanifest_" + id + ".acf", manifest(id, "Game " + id));
+         }
+         return std::make_unique<SteamScanner>(
+             std::vector<std::filesystem::path>{f.tree.path("steam")});
+       },
+       0},
+      {"Epic Games",
+       [](ScanFixture& f) -> std::unique_ptr<IScanner> {
+         set_hive_string(f.hive, 1, "Software\\Epic Games\\EOS", "ModSdkMetadataDir",
+                         QString::fromStdString(f.tree.path("epic")));
+         for (int i = 1; i <= 6; ++i) {
+           const std::string n = std::to_string(i);
+           f.tree.write("epic/" + n + ".item",
+                        "{\"DisplayName\": \"G" + n + "\", \"InstallLocation\": \"/g/" + n +
+                            "\", \"LaunchExecutable\": \"g.exe\", \"AppName\": \"G" + n + "\"}");
+         }
+         return std::make_unique<EpicGamesScanner>(f.hive);
+       },
+       0},
+      {"generic, uninstall entries",
+       [](ScanFixture& f) -> std::unique_ptr<IScanner> {
+         for (int i = 1; i <= 6; ++i) {
+           const std::string n = std::to_string(i);
+           uninstall_entry(
+               f.hive, 0, QString::fromStdString("G" + n),
+               {{"DisplayName", QString::fromStdString("G" + n)},
+                {"DisplayIcon", QString::fromStdString(f.tree.write("G" + n + "/g.exe"))}});
+         }
+         return std::make_unique<GenericScanner>(f.hive);
+       },
+       0},
+      // The uninstall entries' trace, which has none, asks nothing.
+      {"generic, executables run",
+       [](ScanFixture& f) -> std::unique_ptr<IScanner> {
+         for (int i = 1; i <= 6; ++i) {
+           store_entry(f.hive, f.tree.write("Games/G" + std::to_string(i) + "/g.exe"));
+         }
+         return std::make_unique<GenericScanner>(f.hive);
+       },
+       0},
+      {"generic, the desktop's programs",
+       [](ScanFixture& f) -> std::unique_ptr<IScanner> {
+         for (int i = 1; i <= 6; ++i) {
+           f.desktop.listed.push_back(
+               {QStringLiteral("G%1").arg(i),
+                QString::fromStdString(f.tree.path("G" + std::to_string(i) + "/g"))});
+         }
+         return std::make_unique<GenericScanner>(f.absent, GenericScanner::Places{&f.desktop, {}});
+       },
+       0},
+      {"generic, a Windows prefix",
+       [](ScanFixture& f) -> std::unique_ptr<IScanner> {
+         f.tree.mkdir("pfx/dosdevices");
+         QFile::link("../drive_c", QString::fromStdString(f.tree.path("pfx/dosdevices/c:")));
+         std::string reg = "WINE REGISTRY Version 2\n";
+         for (int i = 1; i <= 6; ++i) {
+           const std::string n = std::to_string(i);
+           f.tree.write("pfx/drive_c/G" + n + "/g.exe");
+           reg += "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\G" + n +
+                  "] 1\n\"DisplayName\"=\"G" + n + "\"\n\"DisplayIcon\"=\"C:\\\\G" + n +
+                  "\\\\g.exe\"\n";
+         }
+         f.tree.write("pfx/system.reg", reg);
+         return std::make_unique<GenericScanner>(
+             f.absent, GenericScanner::Places{nullptr, {f.tree.path("pfx")}});
+       },
+       1},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.scanner);
+    const auto scan = [&](std::function<bool()> calledOff) {
+      ScanFixture fixture;
+      const std::unique_ptr<IScanner> scanner = row.make(fixture);
+      scanner->called_off = std::move(calledOff);
+      scanner->scan();
+      return records(*scanner);
+    };
+    ASSERT_EQ(scan({}), 6u) << "the fixture's entries, with no call-off";
+    std::size_t asked = 0;
+    const std::size_t yesFrom = row.before + 3;
+    EXPECT_EQ(scan([&] { return ++asked >= yesFrom; }), 2u) << "the entries read before the yes";
+    EXPECT_EQ(asked, yesFrom) << "it stops at the first yes";
+  }
 }
 
 TEST(AppScannerTest, AFailingScannerSkipsItsListOnly) {

@@ -9,16 +9,22 @@
 # The session bus's service manager (a stand-in owning org.freedesktop.systemd1 on a session bus
 # of the test's) answers the desktop file indexer's first question late, just within its limit,
 # and never answers the next: the indexer's reading waits for it at the quit.
-# /usr/bin/nmcli sleeps too, should the program run it (only the settings' network reset and the
-# network priorities do, which the quit's road does not reach). The program ends within 2 s of
-# the quit, names no wait on the window's thread, and its instance lock is free: a second start
-# takes it.
-#   quit_hung_test.sh <source-dir> <build-dir>
+# /usr/bin/nmcli hangs too (a stand-in that notes each run and sleeps).
+# With `network-reset`, the quit comes later, while nmcli is under way: the login's waits have run
+# out (the window then tells routing's failure: its quick-setup tour covers the window until
+# then), the settings' "Reset network settings" runs nmcli, which hangs, and routing is switched
+# on again at the window's top, whose start waits for the helper's hello anew; the quit comes
+# while both wait, the bus's services still answering nothing (the session's routing start does
+# not flush the DNS cache again, and the indexer's reading has run out by then).
+# The program ends within 2 s of the quit with status 0, names no wait on the window's thread,
+# leaves no nmcli running, and its instance lock is free: a second start takes it.
+#   quit_hung_test.sh <source-dir> <build-dir> [network-reset]
 # Runs in a network and mount namespace of its own (root): only loopback, and /usr/bin with an
 # nmcli of the test's over it. Everything it starts ends with it.
 set -uo pipefail
 source_dir=$1
 build_dir=$2
+mode=${3:-login}
 here="$source_dir/tests/e2e/run"
 input="$build_dir/tools/screen_grab/velquor-screen-input"
 data="$source_dir/tools/testbed/data/demo.json"
@@ -64,6 +70,7 @@ finish() {
   [ -n "$session_service_pid" ] && kill "$session_service_pid" 2>/dev/null
   [ -n "$session_bus_pid" ] && kill "$session_bus_pid" 2>/dev/null
   local shots="$build_dir/test-artifacts/quit-hung"
+  [ "$mode" = login ] || shots="$shots-$mode"
   mkdir -p "$shots" && cp -f "$run_dir/client.log" "$run_dir/screen.png" "$shots/" 2>/dev/null
   cp -f "$run_dir/second/client.log" "$shots/second-client.log" 2>/dev/null
   # What the run started in sessions of its own names the work folder.
@@ -84,14 +91,25 @@ fail() {
   exit 1
 }
 
-# nmcli sleeps: an nmcli of the test's in a layer over /usr/bin, which has none of its own here.
+# nmcli hangs: an nmcli of the test's in a layer over /usr/bin, which has none of its own here. It
+# notes its process (the sleep that it becomes) and its words, and takes no heed of the terminal's
+# Ctrl+C, which reaches the run's whole group: only the program's own end can end it. resolvectl,
+# whose flush the network reset runs before nmcli, fails at once, as where systemd-resolved does
+# not run.
 mkdir -p "$work/usr-bin/upper" "$work/usr-bin/work"
 cat >"$work/usr-bin/upper/nmcli" <<NMCLI
 #!/bin/sh
+trap '' INT HUP
+echo "\$\$" >>"$work/nmcli.pids"
 echo "\$*" >>"$work/nmcli.calls"
 exec sleep 600
 NMCLI
-chmod 755 "$work/usr-bin/upper/nmcli"
+cat >"$work/usr-bin/upper/resolvectl" <<'RESOLVECTL'
+#!/bin/sh
+echo "Failed to flush caches: systemd-resolved is not running" >&2
+exit 1
+RESOLVECTL
+chmod 755 "$work/usr-bin/upper/nmcli" "$work/usr-bin/upper/resolvectl"
 mount -t overlay overlay \
   -o "lowerdir=/usr/bin,upperdir=$work/usr-bin/upper,workdir=$work/usr-bin/work" /usr/bin ||
   skip "no overlay file system here"
@@ -169,6 +187,40 @@ grep -qE "DNS cache (cleared|the program can flush)|Cannot flush the system's DN
 for _ in $(seq 150); do grep -q "Manager.LoadUnit$" "$work/session-bus.calls" && break; sleep 0.1; done
 grep -q "^org.freedesktop.systemd1 org.freedesktop.systemd1.Manager.LoadUnit$" \
   "$work/session-bus.calls" || fail "the file indexer's reading did not wait for the session bus"
+if [ "$mode" = network-reset ]; then
+  # The login's start of routing runs out of time: its error's OK, then the quick-setup tour's
+  # "Explore on my own".
+  wait_log "Routing cannot start: The helper did not answer" "routing's start did not run out of time" 40
+  sleep 1
+  hands click 917 487
+  sleep 1
+  hands click 563 626
+  click_entry_to_page 37 528 GeneralSettings "the side bar's settings"
+  # The page's foot: "Reset network settings", then the dialog's "Yes, reset".
+  hands scroll 760 500 30
+  sleep 1
+  hands click 1291 545
+  sleep 1
+  click_until_log 886 493 "\[ResetNetworkConfig\] /usr/bin/nmcli networking off" \
+    "the network reset did not run nmcli"
+  for _ in $(seq 100); do [ -s "$work/nmcli.pids" ] && break; sleep 0.1; done
+  nmcli_pid=$(head -n 1 "$work/nmcli.pids" 2>/dev/null)
+  [ -n "$nmcli_pid" ] && kill -0 "$nmcli_pid" 2>/dev/null || fail "nmcli did not start, or ended"
+  grep -q "^networking off$" "$work/nmcli.calls" || fail "nmcli was not asked to switch the networking off"
+  # Routing on again at the window's top, once the dialog has left (3 s after its Yes, for the
+  # reset's notice): its start asks the helper anew.
+  sleep 3.5
+  requests=$(grep -c "^request" "$work/helper.calls")
+  click_until_log 128 34 "Start proxy" "the switch at the window's top did not start routing"
+  for _ in $(seq 100); do [ "$(grep -c "^request" "$work/helper.calls")" -gt "$requests" ] && break; sleep 0.1; done
+  [ "$(grep -c "^request" "$work/helper.calls")" -gt "$requests" ] || fail "routing's new start asked the helper nothing"
+  log_now=$(cat "$run_dir/client.log")
+  [ "$(grep -c "Routing cannot start\|\] Proxy started\|proxy started" <<<"$log_now")" -eq 1 ] ||
+    fail "routing's new start ended before the quit: the helper's wait is not under way"
+  grep -qE "\[ResetNetworkConfig\] (done|command #[0-9]+ \(nmcli)|network connections were restarted" <<<"$log_now" &&
+    fail "the network reset ended before the quit: nmcli is not under way"
+  kill -0 "$nmcli_pid" 2>/dev/null || fail "nmcli ended before the quit"
+fi
 # The program's environment, for the second start.
 tr '\0' '\n' <"/proc/$program_pid/environ" | grep -E '^(XDG_[A-Z_]*|DBUS_SYSTEM_BUS_ADDRESS|DBUS_SESSION_BUS_ADDRESS|SSL_CERT_FILE|HOME|PATH|TMPDIR)=' >"$work/program.env"
 
@@ -187,7 +239,13 @@ findings=$(grep "\[WindowWaits\]" "$run_dir/client.log")
 for _ in $(seq 300); do kill -0 "$runner" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$runner" 2>/dev/null && fail "the run did not end after the program"
 wait "$runner"
+status=$?
 runner=""
+[ "$status" -eq 0 ] || fail "the run ended with status $status after the quit"
+# Nothing the program ran is left: each nmcli it started was ended with it.
+while read -r pid; do
+  [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null && fail "nmcli ($pid) still runs after the program: $(tr '\0' ' ' <"/proc/$pid/cmdline")"
+done < <(cat "$work/nmcli.pids" 2>/dev/null)
 
 # The instance lock is free: a second start takes it and goes on.
 mkdir -p "$run_dir/second"
