@@ -289,9 +289,12 @@ TestCase {
             }
             return {};
         }
-        for (var name in entries())
-            Snackbar.close(name);
-        tryVerify(function () { return Object.keys(entries()).length === 0; }, shell.patience, "no snackbar left");
+        // A close asked before a notice is on screen does not cancel it: asked until none is left.
+        tryVerify(function () {
+            for (var name in entries())
+                Snackbar.close(name);
+            return Object.keys(entries()).length === 0;
+        }, shell.patience, "no snackbar left");
     }
 
     // The invitation to the guided tour covers the page as the window's other modals do: the

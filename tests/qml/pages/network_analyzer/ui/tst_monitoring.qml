@@ -320,9 +320,10 @@ TestCase {
     }
 
     function closeSettingsToasts() {
-        Snackbar.close("realtime-settings-updated");
-        Snackbar.close("realtime-settings-error");
+        // A close asked before a notice is on screen does not cancel it: asked until none is left.
         tryVerify(function () {
+            Snackbar.close("realtime-settings-updated");
+            Snackbar.close("realtime-settings-error");
             var texts = VelquorTest.visibleTexts(shell.main);
             return texts.indexOf("Settings updated!") < 0 && texts.indexOf("Something went wrong!") < 0;
         }, shell.patience, "no settings toast left");

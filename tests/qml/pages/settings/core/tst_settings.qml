@@ -349,8 +349,10 @@ TestCase {
         tryVerify(function () { return GeneralSettingsController.hotkeyToStop; }, shell.patience);
         // One write may fail: the start-up entry refuses; the reset goes on.
         SettingsTest.refuseStartupEntries(data.refuse);
-        Snackbar.close("settings-reset");
-        tryVerify(function () { return VelquorTest.visibleTexts(shell.main).indexOf("Settings reset!") < 0; }, shell.patience);
+        tryVerify(function () {
+            Snackbar.close("settings-reset");
+            return VelquorTest.visibleTexts(shell.main).indexOf("Settings reset!") < 0;
+        }, shell.patience);
         const loader = shell.find("modalRestoreDefaultSettings");
         shell.clickSettled(shell.find("resetToDefaultsButton"), function () { return loader.item && loader.item.opened; },
                            "the confirmation opens");

@@ -58,9 +58,13 @@ TestCase {
 
     function init() {
         ToolsTest.clearTrackedEvents();
-        for (var i = 0; i < tc.toastNames.length; ++i)
-            Snackbar.close(tc.toastNames[i]);
-        tryVerify(function () { return tc.toasts().length === 0; }, shell.patience, "toasts gone");
+        // A reason stays until it is closed, and a close asked before it is on screen (its entry
+        // registers a turn later) does not cancel it: the close is asked again until all are gone.
+        tryVerify(function () {
+            for (var i = 0; i < tc.toastNames.length; ++i)
+                Snackbar.close(tc.toastNames[i]);
+            return tc.toasts().length === 0;
+        }, shell.patience, "toasts gone");
     }
 
     function cleanup() {
