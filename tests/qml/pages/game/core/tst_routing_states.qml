@@ -271,6 +271,40 @@ TestCase {
         }
         if (data.end === "cancel")
             compare(GameTest.startsCalledOff(), calledOff + 1);
+        if (data.end === "refuse") {
+            // The notice names the start's own reason, not only that routing did not start.
+            const shown = flow.snackbarEntries().filter(entry => entry.name === "proxy-disabled-routes-not-applied");
+            compare(shown.length, 1, flow.snackbars());
+            verify(shown[0].supportText.indexOf("password question was dismissed") >= 0, shown[0].supportText);
+        }
+    }
+
+    // Cancel in the dialog that waits on a start already under way ends the Apply alone: that
+    // start (the power switch's, as the tutorial's or the login's) goes on and routing starts,
+    // with nothing applied.
+    function test_04c_cancel_on_a_start_already_under_way_ends_only_the_apply() {
+        proxyOff();
+        chosen(5003, "Relay Arena");
+        const calledOff = GameTest.startsCalledOff();
+        GameTest.askAtStart(tc.question);
+        mouseClick(shell.find("powerSwitch"));
+        tryVerify(() => AppController.proxyStartWaiting !== "", shell.patience);
+        const loader = flow.part("modalProxyDisabled");
+        shell.clickSettled(flow.part("step6"), () => loader.active, "the apply button takes the click");
+        tryVerify(() => loader.item && loader.item.opened, shell.patience);
+        const dialog = loader.item;
+        mouseClick(flow.find(dialog.footer, "proxyDisabledConfirm"));
+        shell.waitForIdle();
+        mouseClick(flow.find(dialog.footer, "proxyDisabledCancel"));
+        tryVerify(() => !loader.active, shell.patience, "the dialog did not close");
+        verify(AppController.proxyStarting, "the start under way was called off with the Apply");
+        compare(GameTest.startsCalledOff(), calledOff);
+        verify(GameTest.answerStart(""));
+        tryVerify(() => AppController.proxyRunning, shell.patience, "routing did not start");
+        flow.dismissDialogs();
+        compare(shell.pagesLoader.currentPage, "GamePage");
+        verify(shell.main.resetRouteSettings, "the choice is still waiting");
+        verify(!GamePageController.appEnabled);
     }
 
     // A start already under way waits for the password (the power switch's, as the tutorial's or
