@@ -254,7 +254,7 @@ Platform make_sim_platform(const PlatformOptions& options) {
   p.packet_divert = SimPacketDivertDevice::create();
   runs.answer_later(p.sim_answers);
   const auto flow_divert = std::make_shared<SimFlowDivert>();
-  if (p.sim_answers) flow_divert->answer_later(p.sim_answers);
+  flow_divert->answer_later(p.sim_answers);
   p.flow_divert = flow_divert;
   const auto socket_tables = std::make_shared<SimSocketTables>();
   p.socket_tables = socket_tables;

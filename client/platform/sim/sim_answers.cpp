@@ -30,12 +30,7 @@ void SimAnswerGate::close() {
 
 void SimAnswerGate::sync() { std::lock_guard lock(mutex_); }
 
-bool SimAnswerGate::open() const {
-  std::lock_guard lock(mutex_);
-  return open_ && !closing_;
-}
-
-SimAnswers::SimAnswers(std::uint64_t seed) : seed_(seed), choices_(seed) {
+SimAnswers::SimAnswers(std::uint64_t seed) : choices_(seed) {
   const std::string said = "[Sim] The simulated platform answers later, in the order of seed " +
                            std::to_string(seed) + " (VELQUOR_SIM_SEED=" + std::to_string(seed) +
                            " repeats it)";
@@ -171,6 +166,14 @@ bool SimAnsweredLater::wait_for_turn(std::string_view what, Guard guard,
   if (!scheduler) return true;
   if (guard == Guard::check_here) window_waits::check_wait(what, site);
   return scheduler->wait_turn(what, called_off);
+}
+
+bool SimAnsweredLater::post_later(std::string_view what, std::function<void()> answer,
+                                  std::shared_ptr<SimAnswerGate> gate) const {
+  const std::shared_ptr<SimAnswers> scheduler = answers();
+  if (!scheduler) return false;
+  scheduler->post(what, std::move(answer), std::move(gate));
+  return true;
 }
 
 std::optional<std::uint64_t> sim_answers_seed_from_environment() {

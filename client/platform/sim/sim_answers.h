@@ -22,7 +22,6 @@ class SimAnswerGate {
  public:
   // Waits for an answer that runs under the gate, then runs none any more.
   void close();
-  bool open() const;
   // Waits for an answer that runs under the gate to end.
   void sync();
 
@@ -47,8 +46,6 @@ class SimAnswers {
   ~SimAnswers();
   SimAnswers(const SimAnswers&) = delete;
   SimAnswers& operator=(const SimAnswers&) = delete;
-
-  std::uint64_t seed() const { return seed_; }
 
   // Waits until the scheduler releases this call in its turn, or until `called_off` (asked now
   // and then) says the caller gave up: false then. On the scheduler's own thread (an answer that
@@ -75,7 +72,6 @@ class SimAnswers {
   };
   void run();
 
-  const std::uint64_t seed_;
   std::mt19937_64 choices_;
   mutable std::mutex mutex_;
   std::condition_variable wake_;
@@ -112,6 +108,10 @@ class SimAnsweredLater {
   bool wait_for_turn(std::string_view what, Guard guard,
                      const std::function<bool()>& called_off = {},
                      WaitSite site = WaitSite::here()) const;
+  // Given a scheduler, `answer` runs on its thread in its turn while `gate` is open; false
+  // without one (nothing runs: the caller answers at once itself).
+  bool post_later(std::string_view what, std::function<void()> answer,
+                  std::shared_ptr<SimAnswerGate> gate) const;
 
  private:
   mutable std::mutex answers_mutex_;

@@ -5,11 +5,11 @@
 CommandResult SimCommandRunner::run_program(const QString& program, const QStringList& arguments,
                                             std::chrono::milliseconds time_limit,
                                             const CommandCancel* cancel) {
-  const bool in_turn = wait_for_turn("SimCommandRunner::run", Guard::checked_by_interface, [&] {
+  // A call-off ends the wait; the run then answers as called off below.
+  wait_for_turn("SimCommandRunner::run", Guard::checked_by_interface, [&] {
     std::lock_guard lock(mutex_);
     return called_off_ || (cancel && cancel->cancelled());
   });
-  (void)in_turn;
   Responder responder;
   {
     std::unique_lock lock(mutex_);

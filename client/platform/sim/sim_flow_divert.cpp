@@ -10,7 +10,6 @@
 #include <cctype>
 #include <future>
 
-#include "client/common/window_waits.h"
 #include "client/platform/driver_waits.h"
 
 namespace asio = boost::asio;
@@ -118,41 +117,9 @@ int SimFlowDivert::extensions_version() {
   return extensions_;
 }
 
-void SimFlowDivert::answer_later(std::shared_ptr<SimAnswers> answers) {
-  std::lock_guard lock(mutex_);
-  answers_ = std::move(answers);
-}
-
-bool SimFlowDivert::start_waits() const {
-  std::lock_guard lock(mutex_);
-  return answers_ != nullptr;
-}
-
-// The driver's privileged part answers in its turn, as the system's helper does.
-void SimFlowDivert::wait_for_answer(std::string_view what) {
-  std::shared_ptr<SimAnswers> answers;
-  {
-    std::lock_guard lock(mutex_);
-    answers = answers_;
-  }
-  if (!answers) return;
-  window_waits::check_wait(what, WaitSite::here());
-  answers->wait_turn(what);
-}
-
-bool SimFlowDivert::answer_later_on_scheduler(std::string_view what, std::function<void()> answer) {
-  std::shared_ptr<SimAnswers> answers;
-  {
-    std::lock_guard lock(mutex_);
-    answers = answers_;
-  }
-  if (!answers) return false;
-  answers->post(what, std::move(answer), gate_);
-  return true;
-}
-
 FlowStatus SimFlowDivert::init(FlowEventHandler& handler) {
-  wait_for_answer("SimFlowDivert::init");
+  // The driver's privileged part answers in its turn, as the system's helper does.
+  wait_for_turn("SimFlowDivert::init", Guard::check_here);
   std::lock_guard lock(mutex_);
   if (init_status_ != FlowStatus::success) return init_status_;
   if (handler_) return FlowStatus::fail;
@@ -221,14 +188,16 @@ void SimFlowDivert::selection_changed(std::function<void()> steered) {
     releases = releases_;
   }
   // As the system's driver, which moves the processes a moment later on a thread of its own.
-  const bool later =
-      answer_later_on_scheduler("SimFlowDivert::selection_changed", [this, releases, steered] {
+  const bool later = post_later(
+      "SimFlowDivert::selection_changed",
+      [this, releases, steered] {
         {
           std::lock_guard lock(mutex_);
           if (releases != releases_) return;
         }
         steered();
-      });
+      },
+      gate_);
   if (!later) steered();
 }
 
@@ -352,7 +321,7 @@ FlowStatus SimFlowDivert::set_rules(std::span<const FlowRule> rules) {
   }
   // Only a watcher of IP packets came or went: the privileged part holds these rules already
   // and is not asked again.
-  if (!held) wait_for_answer("SimFlowDivert::set_rules");
+  if (!held) wait_for_turn("SimFlowDivert::set_rules", Guard::check_here);
   std::lock_guard lock(mutex_);
   if (!handler_) return FlowStatus::not_initialized;
   if (rules_status_ != FlowStatus::success) return rules_status_;
@@ -443,8 +412,9 @@ bool SimFlowDivert::prepare_in_background(Preparation waiting, Preparation done)
   }
   if (!waiting) return true;
   // The system's question is told from the driver's thread, after this has returned.
-  if (!answer_later_on_scheduler("SimFlowDivert::prepare_in_background",
-                                 [waiting, question] { waiting(question); })) {
+  if (!post_later(
+          "SimFlowDivert::prepare_in_background", [waiting, question] { waiting(question); },
+          gate_)) {
     waiting(question);
   }
   return true;
@@ -458,8 +428,8 @@ bool SimFlowDivert::answer_start(const std::string& failure) {
     start_done_ = {};
   }
   if (!done) return false;
-  if (!answer_later_on_scheduler("SimFlowDivert::answer_start",
-                                 [done, failure] { done(failure); })) {
+  if (!post_later(
+          "SimFlowDivert::answer_start", [done, failure] { done(failure); }, gate_)) {
     done(failure);
   }
   return true;

@@ -38,7 +38,7 @@ class io_context;
 // way), and answers land in the socket's inbox once posted to it. A datagram that nobody posts
 // is lost, as with the real driver. What the processes send and receive passes the flow
 // controls bound to their sockets and connections (see SimFlowControls).
-class SimFlowDivert : public FlowDivert {
+class SimFlowDivert : public FlowDivert, public SimAnsweredLater {
  public:
   struct Datagram {
     boost::asio::ip::udp::endpoint from;
@@ -100,8 +100,7 @@ class SimFlowDivert : public FlowDivert {
   // goes on off the caller's thread (start_waits()), and its start, its rules, its steering and
   // its questions are answered later, from the scheduler's thread, in the scheduler's order.
   // Without it (a unit test of the driver's users) every call answers before it returns.
-  void answer_later(std::shared_ptr<SimAnswers> answers);
-  bool start_waits() const override;
+  bool start_waits() const override { return answers() != nullptr; }
 
   // The driver as a test installs it.
   void set_driver_version(std::optional<std::string> version, int extensions);
@@ -217,11 +216,6 @@ class SimFlowDivert : public FlowDivert {
   bool dispatch_ip(FlowEndpointId id, bool outbound, std::vector<std::uint8_t> packet);
   void worker_loop(Worker& worker);
   void stop_workers();
-  // With answer_later(): waits for the scheduler's turn (the window's thread must not: it is
-  // checked as a wait for another process); without: nothing.
-  void wait_for_answer(std::string_view what);
-  // With answer_later(): `answer` runs on the scheduler's thread in its turn; false without.
-  bool answer_later_on_scheduler(std::string_view what, std::function<void()> answer);
   void receive_next(const std::shared_ptr<UdpSocket>& socket);
   void arrive(const std::shared_ptr<UdpSocket>& socket, const boost::asio::ip::udp::endpoint& from,
               std::vector<std::uint8_t> data);
@@ -270,7 +264,6 @@ class SimFlowDivert : public FlowDivert {
   std::map<FlowEndpointId, std::shared_ptr<UdpSocket>> udp_;
   std::set<std::thread::id> handler_threads_;
   std::atomic<FlowEndpointId> next_id_{1};
-  std::shared_ptr<SimAnswers> answers_;
   // What the scheduler runs for this driver goes with it; a release drops the steerings posted
   // before it.
   const std::shared_ptr<SimAnswerGate> gate_ = std::make_shared<SimAnswerGate>();
