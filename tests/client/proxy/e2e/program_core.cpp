@@ -131,9 +131,11 @@ bool ProgramCore::settle(const std::function<bool()>& done) {
 std::string ProgramCore::start() {
   if (std::string failed = log_in(); !failed.empty()) return failed;
   if (!core_->startProxy()) return "the proxy did not start";
-  // A helper that listens is connected to off the window's thread: the start goes on once its
-  // hello is answered.
-  settle([this] { return local_server_ != nullptr || !core_->proxyStarting(); });
+  // The capture's start goes on off the window's thread (the helper's hello, the driver's start
+  // and its rules, as the system answers them): the game's flows are steered once it has ended.
+  // The local server is made before that, so its being there says nothing of the start.
+  if (!settle([this] { return !core_->proxyStarting(); })) return "the proxy's start hangs";
+  if (!core_->proxy()) return "the proxy's start ended without a proxy";
   if (!local_server_) return "the core was not told of a local server";
   return {};
 }
