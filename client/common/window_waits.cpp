@@ -172,11 +172,15 @@ window_waits::FindingHandler handler;
 std::set<std::pair<std::string, int>> logged_sites;
 
 // The path below the source tree's root ("client/app/client_core.cpp"): __builtin_FILE() names it
-// as the compiler was given it, absolute in this build, under the root the build names. A file
-// outside it (a system header) keeps its whole path.
+// as the compiler was given it, absolute under the root the build names, or relative to the
+// object's folder inside the tree where a compiler cache shared between checkouts passed it so
+// ("../../client/app/client_core.cpp"). A file outside the tree (a system header) keeps its whole
+// path.
 std::string_view tree_path(std::string_view file) {
   constexpr std::string_view root = VELQUOR_SOURCE_ROOT;
   if (!root.empty() && file.substr(0, root.size()) == root) return file.substr(root.size());
+  if (file.substr(0, 3) != "../") return file;
+  while (file.substr(0, 3) == "../") file.remove_prefix(3);
   return file;
 }
 
