@@ -198,6 +198,13 @@ void HelperSession::tick() {
   const auto now = std::chrono::steady_clock::now();
   if (now - last_tick_ < std::chrono::seconds(1)) return;
   last_tick_ = now;
+  // A classified flow stays the served user's no longer than its socket does.
+  if (shaping_) {
+    shaping_->forget_flows_unless([&](const ClassifyBody& flow) {
+      return flow.protocol == 6 ? tcp_socket_of(flow.local, flow.remote, setup_.uid)
+                                : udp_socket_of(flow.local, setup_.uid);
+    });
+  }
   if (!routing_ || routing_->replies.empty()) return;
   // An answer socket lives no longer than the socket it answers.
   const std::set<std::uint64_t> cgroups = routing_->tree->ids();
