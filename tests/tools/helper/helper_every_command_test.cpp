@@ -302,12 +302,13 @@ class HelperSecondUserTest : public helper_test::TwoUsersNamespace {
     return std::move(*client);
   }
 
-  // The served user's helper's map of classified IPv4 UDP flows, as the rule language lists it.
-  std::string shaping_map() {
+  // The served user's helper's map of classified IPv4 flows (UDP sockets, or TCP connections),
+  // as the rule language lists it.
+  std::string shaping_map(const char* map = "udp4") {
     std::string listing, error;
     ns->run([&] {
       NftRuleset nft;
-      nft.query("list map netdev velquor_shape_" + std::to_string(uid) + " udp4", listing, error);
+      nft.query("list map netdev velquor_shape_" + std::to_string(uid) + " " + map, listing, error);
     });
     return listing;
   }
@@ -493,6 +494,42 @@ TEST_F(HelperSecondUserTest, TheUplinksShapingIsOneHelpersAndTakesNoOtherUsersFl
   EXPECT_EQ(client.call(Command::class_delete, unknown).status, Status::not_ours);
   EXPECT_EQ(client.call(Command::class_stats, unknown).status, Status::not_ours);
   for (const int fd : {narrower, after, theirs, kept}) ::close(fd);
+
+  // A connection the served user's program classified leaves its class once it has ended: its
+  // ends are the kernel's to give again.
+  std::uint16_t server_port = 0;
+  const int server = testns::listen_tcp(*peer, kPeer4, server_port);
+  ASSERT_GE(server, 0);
+  int connection = -1;
+  int client_port = 0;
+  ns->run_as(uid, [&] {
+    connection = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    helper_test::SocketAddress to = helper_test::socket_address(kPeer4, server_port);
+    if (::connect(connection, to.get(), to.length) != 0) return;
+    helper_test::SocketAddress local;
+    local.length = sizeof(local.storage);
+    ::getsockname(connection, local.get(), &local.length);
+    client_port = ntohs(reinterpret_cast<sockaddr_in&>(local.storage).sin_port);
+  });
+  ASSERT_NE(client_port, 0) << "no connection";
+  const int accepted = ::accept4(server, nullptr, nullptr, SOCK_CLOEXEC);
+  ClassifyBody tcp;
+  tcp.protocol = 6;
+  tcp.minor = 5;
+  tcp.local = endpoint(kLocal4, client_port);
+  tcp.remote = endpoint(kPeer4, server_port);
+  EXPECT_EQ(client.call(Command::classify_flow, tcp).status, Status::ok);
+  const auto connection_classified = [&] {
+    return shaping_map("tcp4").find(std::string(kLocal4) + " . " + std::to_string(client_port) +
+                                    " . ") != std::string::npos;
+  };
+  EXPECT_TRUE(connection_classified()) << shaping_map("tcp4");
+  // This end closes first, so that the kernel keeps only its time-wait record.
+  ::close(connection);
+  ::close(accepted);
+  ::close(server);
+  EXPECT_TRUE(wait_until([&] { return !connection_classified(); }))
+      << "an ended connection stays in its class: " << shaping_map("tcp4");
 
   // Once the first stops, the second may shape; then the first is told the uplink is taken, and
   // its stop leaves the second's queueing.
