@@ -140,9 +140,9 @@ HelperSession::Teardown HelperSession::end() {
     (left.empty() ? teardown.undone : teardown.failed)
         .push_back(left.empty() ? "traffic shaping" : "traffic shaping: " + join(left));
   }
-  const bool raised = !raised_.empty();
-  restore_priorities();
-  if (raised) teardown.undone.push_back("the games' priorities");
+  // Named only where a game's nice value was given back: a game that ended, or whose number now
+  // names another process, got nothing back.
+  if (restore_priorities()) teardown.undone.push_back("the games' priorities");
   if (routing_) {
     std::vector<std::string> left = routing_->tear_down();
     routing_.reset();
@@ -198,6 +198,13 @@ void HelperSession::tick() {
   const auto now = std::chrono::steady_clock::now();
   if (now - last_tick_ < std::chrono::seconds(1)) return;
   last_tick_ = now;
+  // A classified flow stays the served user's no longer than its socket does.
+  if (shaping_) {
+    shaping_->forget_flows_unless([&](const ClassifyBody& flow) {
+      return flow.protocol == 6 ? tcp_socket_of(flow.local, flow.remote, setup_.uid)
+                                : udp_socket_of(flow.local, setup_.uid);
+    });
+  }
   if (!routing_ || routing_->replies.empty()) return;
   // An answer socket lives no longer than the socket it answers.
   const std::set<std::uint64_t> cgroups = routing_->tree->ids();
@@ -326,16 +333,19 @@ void HelperSession::routing_stop() {
   routing_.reset();
 }
 
-void HelperSession::restore_priorities() {
+bool HelperSession::restore_priorities() {
+  bool given_back = false;
   for (const auto& [pid, raised] : raised_) {
     // A process that ended, or whose id now names another, is left alone.
     int ignored = 0;
     const std::optional<ProcessHandle> process = ProcessHandle::open(pid, ignored);
-    if (process && process->start_time() == raised.start && process->of(setup_.uid)) {
-      set_process_nice(*process, raised.nice, ignored);
+    if (process && process->start_time() == raised.start && process->of(setup_.uid) &&
+        set_process_nice(*process, raised.nice, ignored) == Status::ok) {
+      given_back = true;
     }
   }
   raised_.clear();
+  return given_back;
 }
 
 HelperSession::Reply HelperSession::set_priority(std::uint32_t sequence,

@@ -106,8 +106,9 @@ class HelperSession {
   Reply set_eee(std::uint32_t sequence, const EeeBody& eee);
   Reply set_amdgpu_control(std::uint32_t sequence, const AmdgpuControlBody& body);
   Reply watch_packets(std::uint32_t sequence, const WatchBody& body);
-  // Gives the processes raised above normal priority the nice value each had before.
-  void restore_priorities();
+  // Gives the processes raised above normal priority the nice value each had before; whether
+  // any got it back.
+  bool restore_priorities();
   Reply answer(std::uint16_t command, std::uint32_t sequence, Status status, int detail = 0,
                std::span<const std::uint8_t> payload = {});
   Reply dispatch(const Header& header, std::span<const std::uint8_t> body);

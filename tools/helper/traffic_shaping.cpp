@@ -35,6 +35,8 @@ constexpr std::uint16_t kDefaultMinor = 0xffff;
 constexpr std::uint64_t kMergedBurst = 8 * 65536;
 // The queue under class N has the handle (kLeafMajorBase + N):0.
 constexpr std::uint32_t kLeafMajorBase = 0x1000;
+// The table whose owner shapes the namespace's uplink (it has no chains: it only claims).
+constexpr char kClaimTable[] = "velquor_shaper";
 // The kernel's scheduler clock: one tick is 2^6 ns.
 constexpr int kTickShift = 6;
 
@@ -356,6 +358,21 @@ std::unique_ptr<TrafficShaping> TrafficShaping::start(uid_t uid, Status& status,
       !safe_interface_name(shaping->uplink_)) {
     return unavailable(Facility::uplink, "no default route, or its device has an odd name");
   }
+  // The uplink's queueing is one helper's at a time. The claim goes with this helper's netlink
+  // socket however the helper ends, so that a queueing of this system's handle without one is a
+  // killed helper's, and one with it holds another user's classes and flows.
+  std::string claim_error;
+  if (!shaping->nft_.run(std::string("create table netdev ") + kClaimTable + " { flags owner; }\n",
+                         claim_error)) {
+    if (claim_error.find("Operation not permitted") != std::string::npos ||
+        claim_error.find("File exists") != std::string::npos) {
+      status = Status::busy;
+      error = "another helper shapes the uplink of this network namespace";
+      return nullptr;
+    }
+    return unavailable(Facility::nftables, claim_error);
+  }
+  shaping->claimed_ = true;
   std::string kind;
   std::uint32_t handle = 0;
   if (root_qdisc(socket, shaping->uplink_index_, kind, handle) && handle != 0 &&
@@ -430,6 +447,11 @@ std::vector<std::string> TrafficShaping::tear_down() {
     }
   }
   ifb_made_ = false;
+  // Last: until the queueing is gone no other helper may take the uplink.
+  if (claimed_ && !nft_.run(std::string("delete table netdev ") + kClaimTable + "\n", error)) {
+    left.push_back(std::string("the claim ") + kClaimTable + " stays: " + error);
+  }
+  claimed_ = false;
   return left;
 }
 
@@ -487,7 +509,7 @@ Status TrafficShaping::delete_class(std::uint16_t minor, int& detail, std::strin
   // Flows still pointing at the class fall back to unclassified.
   std::string commands;
   for (auto it = elements_.begin(); it != elements_.end();) {
-    if (it->second == minor) {
+    if (it->second.minor == minor) {
       commands += "delete element netdev " + table_ + " " + it->first + " }\n";
       it = elements_.erase(it);
     } else {
@@ -527,7 +549,7 @@ Status TrafficShaping::classify(const ClassifyBody& flow, int& detail, std::stri
   std::string commands;
   const auto existing = elements_.find(element);
   if (existing != elements_.end()) {
-    if (existing->second == flow.minor) return Status::ok;
+    if (existing->second.minor == flow.minor) return Status::ok;
     commands += "delete element netdev " + table_ + " " + element + " }\n";
   }
   if (flow.minor != 0) {
@@ -542,9 +564,24 @@ Status TrafficShaping::classify(const ClassifyBody& flow, int& detail, std::stri
   if (flow.minor == 0) {
     elements_.erase(element);
   } else {
-    elements_[element] = flow.minor;
+    elements_[element] = {flow.minor, flow};
   }
   return Status::ok;
+}
+
+void TrafficShaping::forget_flows_unless(
+    const std::function<bool(const ClassifyBody&)>& still_ours) {
+  std::string commands;
+  for (auto it = elements_.begin(); it != elements_.end();) {
+    if (still_ours(it->second.flow)) {
+      ++it;
+      continue;
+    }
+    commands += "delete element netdev " + table_ + " " + it->first + " }\n";
+    it = elements_.erase(it);
+  }
+  std::string ignored;
+  if (!commands.empty()) nft_.run(commands, ignored);
 }
 
 }  // namespace velquor_helper

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -52,6 +53,10 @@ class TrafficShaping {
   Status delete_class(std::uint16_t minor, int& detail, std::string& error);
   Status stats(std::uint16_t minor, ClassStatsReply& stats, int& detail);
   Status classify(const ClassifyBody& flow, int& detail, std::string& error);
+  // Takes out of their classes the flows for which `still_ours` no longer holds: the table
+  // matches a flow by its addresses and ports, which the kernel gives to another socket, maybe
+  // another user's, once the one classified has closed.
+  void forget_flows_unless(const std::function<bool(const ClassifyBody&)>& still_ours);
 
   const std::string& uplink() const { return uplink_; }
   const std::string& ifb() const { return ifb_; }
@@ -64,6 +69,8 @@ class TrafficShaping {
   std::string ifb_;
   int uplink_index_ = 0;
   int ifb_index_ = 0;
+  // The namespace's uplink is this helper's to shape.
+  bool claimed_ = false;
   bool uplink_qdisc_ = false;
   bool ifb_made_ = false;
   std::string table_;
@@ -73,8 +80,13 @@ class TrafficShaping {
     std::uint16_t parent = 0;
   };
   std::map<std::uint16_t, Made> classes_;
-  // Map elements in place, by their text, and the class each points to.
-  std::map<std::string, std::uint16_t> elements_;
+  // Map elements in place, by their text: the class each points to and the flow it was asked
+  // for.
+  struct Element {
+    std::uint16_t minor = 0;
+    ClassifyBody flow;
+  };
+  std::map<std::string, Element> elements_;
 };
 
 }  // namespace velquor_helper
