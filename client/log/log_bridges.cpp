@@ -72,11 +72,21 @@ void qt_message_to_log(QtMsgType type, const QMessageLogContext& context, const 
       return;
   }
   if (!log_exists()) return;
-  // One substitution pass, so a "%1" inside the message text stays as it is.
-  const QString line =
-      QStringLiteral("%1:%2 %3: %4")
-          .arg(QString::fromUtf8(context.file ? context.file : ""), QString::number(context.line),
-               QString::fromUtf8(context.function ? context.function : ""), message);
+  // Where the message came from: its file, line and function where Qt names them (the pages'
+  // messages, a build that records them), else its category (Qt's own messages of a release
+  // build: "qt.qpa.xcb: ..."), else nothing. One substitution pass, so a "%1" inside the message
+  // text stays as it is.
+  QString line;
+  if (context.file && *context.file) {
+    line = QStringLiteral("%1:%2 %3: %4")
+               .arg(QString::fromUtf8(context.file), QString::number(context.line),
+                    QString::fromUtf8(context.function ? context.function : ""), message);
+  } else if (context.category && *context.category &&
+             std::strcmp(context.category, "default") != 0) {
+    line = QStringLiteral("%1: %2").arg(QString::fromUtf8(context.category), message);
+  } else {
+    line = message;
+  }
   const ConsoleLog::ShownOnTerminal once(shown);
   log_message(level, line.toStdString(), false);
 }

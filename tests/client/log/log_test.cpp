@@ -152,7 +152,7 @@ TEST_F(LogTest, QtMessagesReachTheLogAndThePreviousHandler) {
       {LogLevel::Warning, "widget.cpp:42 void Widget::show(): went wrong"},
       {LogLevel::Error, "widget.cpp:43 f: bad 100"},
       {LogLevel::Info, "widget.cpp:44 f: info"},
-      {LogLevel::Warning, ":0 : no context %1"}};
+      {LogLevel::Warning, "no context %1"}};
   EXPECT_EQ(writer->lines, expected);
   ASSERT_EQ(QtHandlerScope::received().size(), 5u);
   EXPECT_EQ(QtHandlerScope::received()[3], std::make_pair(QtDebugMsg, QString("debug only")));

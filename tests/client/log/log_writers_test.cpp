@@ -243,7 +243,27 @@ TEST(ConsoleLogTest, PageInformationStaysOffTheTerminal) {
   EXPECT_EQ(QtRecorder::received(), shown);
   ASSERT_EQ(writer->lines.size(), 4u);
   EXPECT_EQ(writer->lines[0],
-            std::make_pair(LogLevel::Info, std::string(":0 : [OverlayHud] moved")));
+            std::make_pair(LogLevel::Info, std::string("qml: [OverlayHud] moved")));
+}
+
+// A logged Qt message says where it came from: its file, line and function where Qt names them,
+// else its category (Qt's own messages of a release build name no file), never an empty ":0 :".
+TEST(ConsoleLogTest, QtMessagesNameWhereTheyCameFrom) {
+  WithoutLog scope;
+  QtRecorder terminal;
+  install_qt_message_handler();
+  auto writer = std::make_shared<RecordingWriter>();
+  Log::instance()->add_writer(writer);
+  QMessageLogger("qrc:/qt/qml/velquor/content/Main.qml", 12, "onClicked").warning("binding loop");
+  QMessageLogger(nullptr, 0, nullptr, "qt.qpa.xcb").warning("could not connect to display");
+  QMessageLogger(nullptr, 0, nullptr).critical("no context at all");
+  QMessageLogger(nullptr, 0, nullptr, "qml").warning("50%% of %1 done");
+  const std::vector<std::pair<LogLevel, std::string>> logged = {
+      {LogLevel::Warning, "qrc:/qt/qml/velquor/content/Main.qml:12 onClicked: binding loop"},
+      {LogLevel::Warning, "qt.qpa.xcb: could not connect to display"},
+      {LogLevel::Error, "no context at all"},
+      {LogLevel::Warning, "qml: 50% of %1 done"}};
+  EXPECT_EQ(writer->lines, logged);
 }
 
 class ConsoleWindowStandIn : public QObject {
