@@ -1,6 +1,7 @@
 #include "client/app/crash_reporter.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <filesystem>
 #include <system_error>
@@ -57,6 +58,9 @@ bool start_crash_handler(const QDir& data_folder, DiskStorage* storage, CrashRep
   launch.restartable = false;
   launch.asynchronous_start = true;
 
+  // Where no handler is built for the system and none stands at the path, there is nothing to
+  // set up, and no empty report folder is left in the user's data folder.
+  if (!crash_handler_shipped && !QFileInfo::exists(setup.handler_path)) return false;
   QDir folder(data_folder);
   const QString name = QStringLiteral("crashpad");
   if (!folder.exists(name)) folder.mkpath(name);

@@ -58,12 +58,13 @@ TEST_F(CrashReporterTest, HandlerIsLookedUpBesideTheExecutable) {
 }
 
 // A missing handler is one line: at Error where a handler is built for the system (it should be
-// there), at Info that crash reports are not available where none is built (this system).
+// there), at Info that crash reports are not available where none is built (this system), which
+// leaves no empty report folder behind.
 TEST_F(CrashReporterTest, AMissingHandlerIsOneLineAtTheLevelOfWhatItMeans) {
   CrashReporterSetup setup;
   setup.handler_path = data.filePath("handler.exe");
   EXPECT_FALSE(start_crash_handler(data, nullptr, *client, setup));
-  EXPECT_TRUE(data.exists("crashpad"));
+  EXPECT_FALSE(data.exists("crashpad"));
   const std::string missing =
       "Could not set up crash handler: Missing " + setup.handler_path.toStdString();
   const std::string absent =
@@ -150,9 +151,13 @@ namespace {
 
 class SimCrashReporterTest : public ::testing::Test {
  protected:
+  // The simulated client stands in for the handler's run; the handler's file is still looked for.
   CrashReporterSetup sim_setup() {
     CrashReporterSetup setup;
     setup.library_version = "0.1";
+    setup.handler_path = QDir(dir.path()).filePath("handler.exe");
+    QFile handler(setup.handler_path);
+    if (handler.open(QIODevice::WriteOnly)) handler.close();
     return setup;
   }
   QTemporaryDir dir;
