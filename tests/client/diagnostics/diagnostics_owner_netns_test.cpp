@@ -23,6 +23,7 @@
 
 #include "client/diagnostics/diagnostics.h"
 #include "client/platform/linux/sock_diag_peer_owners.h"
+#include "client/platform/sim/sim_local_peer_owners.h"
 #include "tests/support/netns_gtest.h"
 #include "tests/support/test_netns.h"
 
@@ -177,5 +178,43 @@ TEST(DiagnosticsChannelOwner, SendsOnlyToAReceiverOfTheProgramsOwnUser) {
     EXPECT_NE(dialogs.errors[0].find(why), std::string::npos) << dialogs.errors[0];
     EXPECT_NE(sender->connectError().find(why), std::string::npos) << sender->connectError();
     EXPECT_NE(sender->connectError().find(std::to_string(kChannelPort)), std::string::npos);
+  }
+}
+
+TEST(DiagnosticsChannelOwner, AReceiverWhoseOwnerCannotBeToldGetsNothing) {
+  VQ_NEED_NETWORK_NAMESPACES();
+  std::string error;
+  const auto ns = testns::Namespace::create(error);
+  ASSERT_TRUE(ns) << error;
+  const unsigned user = 63000 + static_cast<unsigned>(::getpid() % 1000);
+
+  const struct Case {
+    const char* name;
+    bool facility;
+    const char* why;
+  } cases[] = {
+      {"the system does not know the connection", true,
+       "Cannot tell whose program the diagnostics server is (no such connection here)"},
+      {"nothing to ask the system with", false,
+       "Cannot tell whose program the diagnostics server is (nothing here can ask the system)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UserReceiver receiver(*ns, user);
+    ASSERT_TRUE(receiver.listening());
+    auto sender = Diagnostics::makeForTesting();
+    if (c.facility) {
+      auto owners = std::make_shared<SimLocalPeerOwners>();
+      owners->set_listener_unknown(kChannelPort, "no such connection here");
+      sender->setPeerOwners(owners);
+    }
+    AnsweringDialogs dialogs;
+    bool connected = true;
+    ASSERT_TRUE(ns->run_as(user, [&] { connected = sender->connect("", &dialogs); }));
+    EXPECT_FALSE(connected);
+    EXPECT_TRUE(eventually([&] { return receiver.closed(); }));
+    EXPECT_EQ(receiver.received(), "");
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_EQ(dialogs.errors[0].rfind(c.why, 0), 0u) << dialogs.errors[0];
   }
 }
