@@ -355,4 +355,49 @@ TEST_F(HelperPacketWatchTest, ASecondUsersSocketThatClosedBeforeTheWatchReadItsP
   ::close(relay);
 }
 
+TEST_F(HelperPacketWatchTest, TheServedUsersTcpConnectionIsRelayedBothWays) {
+  Client client = program();
+  ASSERT_TRUE(client.connected());
+  const int relay = start_watch(client);
+  ASSERT_GE(relay, 0);
+  // The peer's kernel answers the handshake and acknowledges what comes; nobody reads there.
+  uint16_t listening = 0;
+  const int listener = testns::listen_tcp(*peer, kPeer4, listening);
+  ASSERT_GE(listener, 0);
+  int connection = -1;
+  int port = 0;
+  ns->run_as(uid, [&] {
+    helper_test::SocketAddress to = helper_test::socket_address(kPeer4, listening);
+    connection = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (::connect(connection, to.get(), to.length) != 0) return;
+    helper_test::SocketAddress mine;
+    mine.length = sizeof(mine.storage);
+    ::getsockname(connection, mine.get(), &mine.length);
+    port = ntohs(reinterpret_cast<sockaddr_in&>(mine.storage).sin_port);
+  });
+  ASSERT_NE(port, 0);
+  const std::string bytes(64, 'x');
+  ASSERT_EQ(::send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL), 64);
+  // The kernel knows the connection's socket before the log, in both directions.
+  const std::set<Seen> seen = relayed(relay, std::chrono::seconds(5), [&](const std::set<Seen>& s) {
+    bool in = false;
+    bool out = false;
+    for (const Seen& each : s) {
+      if (each.protocol != 6 || each.local_port != port) continue;
+      (each.outbound ? out : in) = true;
+    }
+    return in && out;
+  });
+  int inbound = 0;
+  for (const Seen& each : seen) {
+    EXPECT_EQ(each.local_port, port);
+    EXPECT_FALSE(each.carried_payload);
+    if (!each.outbound) ++inbound;
+  }
+  EXPECT_GT(inbound, 0) << "no packet of the peer's was relayed";
+  ::close(connection);
+  ::close(listener);
+  ::close(relay);
+}
+
 }  // namespace
