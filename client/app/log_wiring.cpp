@@ -9,6 +9,7 @@
 #include <memory>
 #include <thread>
 
+#include "client/app/client_context.h"
 #include "client/app/command_line.h"
 #include "client/app/velquor_app.h"
 #include "client/common/command_line_options.h"
@@ -44,6 +45,8 @@ bool add_log_writers(const CommandLineInterface& options, VelquorApp& app, const
   std::shared_ptr<Log> log;
   if (has_command_line_option(command_line_option::diagnostics)) {
     auto diagnostics = Diagnostics::instance();
+    // The system tells whose program the receiver is: the channel sends to this user's alone.
+    if (app.context()) diagnostics->setPeerOwners(app.context()->platform().local_peer_owners);
     if (!diagnostics->connect(options.diagnostics)) {
       std::fprintf(stderr, "Velquor: Cannot connect to the diagnostics server at %s\n",
                    diagnostics->connectError().c_str());

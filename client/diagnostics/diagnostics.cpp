@@ -120,6 +120,25 @@ void show_server_error(const QString& message) {
       Qt::QueuedConnection);
 }
 
+// Why the receiver at the other end of `socket` is not to be sent to (`owners` tells whose it
+// is); empty when it is this user's program.
+std::string receiver_refusal(LocalPeerOwners* owners, const tcp::socket& socket) {
+  const std::string unknown = "Cannot tell whose program the diagnostics server is (";
+  const std::string rule = "): the log and the account's record go only to a program of this user";
+  if (!owners) return unknown + "nothing here can ask the system" + rule;
+  boost::system::error_code ec;
+  const tcp::endpoint local = socket.local_endpoint(ec);
+  const tcp::endpoint remote = ec ? tcp::endpoint() : socket.remote_endpoint(ec);
+  if (ec) return unknown + ec.message() + rule;
+  const PeerOwner owner =
+      owners->accepting_user(local.address(), local.port(), remote.address(), remote.port());
+  if (!owner.known) return unknown + owner.error + rule;
+  if (owner.uid == owners->own_user()) return {};
+  return "The diagnostics server on port " + std::to_string(remote.port()) +
+         " is another user's program (uid " + std::to_string(owner.uid) +
+         "): the log and the account's record go only to a program of this user";
+}
+
 }  // namespace
 
 std::unique_ptr<DiagnosticsDialogs> make_diagnostics_message_boxes() {
@@ -165,6 +184,10 @@ void Diagnostics::setLimits(std::chrono::milliseconds greetingLimit,
                             std::chrono::milliseconds writeLimit) {
   greetingLimit_ = greetingLimit;
   writeLimit_ = writeLimit;
+}
+
+void Diagnostics::setPeerOwners(std::shared_ptr<LocalPeerOwners> owners) {
+  peerOwners_ = std::move(owners);
 }
 
 void Diagnostics::setFailureHandler(std::function<void(const std::string&)> handler) {
@@ -278,6 +301,14 @@ bool Diagnostics::attempt(const std::string& host, const std::string& port,
                                       : "The diagnostics server sent no greeting in time");
     }
     if (ec) throw boost::system::system_error(ec);
+    // Whose program took the connection, asked once it has accepted (and so greeted): a socket
+    // still waiting in the listener's queue has no owner of its own yet. Nothing has been sent.
+    if (const std::string refusal = receiver_refusal(peerOwners_.get(), channel->socket);
+        !refusal.empty()) {
+      error = refusal;
+      log_error("Diagnostics connect error: " + error);
+      return false;
+    }
     std::string line(asio::buffers_begin(greeting.data()), asio::buffers_end(greeting.data()));
     line = line.substr(0, line.find('\n') + 1);
     qDebug().noquote() << "Diagnostics handshake: " + QString::fromStdString(line);

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "client/log/log.h"
+#include "client/platform/local_peer_owners.h"
 
 // What the user sees while the channel connects at start-up; the program shows message boxes,
 // tests answer by hand.
@@ -35,7 +36,9 @@ std::unique_ptr<DiagnosticsDialogs> make_diagnostics_message_boxes();
 // The diagnostics channel: diagnostic records and log lines, framed as
 // "<length>|<ms since epoch>|<sequence>|<type>|<payload>", sent over one TCP connection to a
 // diagnostics receiver on this machine (a loopback address only: the records carry log lines and
-// account data). A greeting "<word><any byte>v1..." is answered "OK\n" (or "KO\n"); afterwards
+// account data), and only to a receiver of this program's own user: any user may listen on a
+// loopback port, so the system is asked whose socket took the connection before a byte is sent.
+// A greeting "<word><any byte>v1..." is answered "OK\n" (or "KO\n"); afterwards
 // the client only writes. Records wait in a queue of at most 512 frames for the send thread.
 class Diagnostics : public Log::Writer {
  public:
@@ -53,6 +56,9 @@ class Diagnostics : public Log::Writer {
   // A sender of its own (tests; the program uses instance()).
   static std::shared_ptr<Diagnostics> makeForTesting();
 
+  // Who owns the receiver's end of a connection; without it no receiver is trusted and connect()
+  // fails, saying so.
+  void setPeerOwners(std::shared_ptr<LocalPeerOwners> owners);
   // Start-up: connects to "[host:]port" (split at the last ":"; defaults localhost and 10450)
   // through `dialogs` (the program's message boxes when null). True when connected.
   bool connect(const std::string& address, DiagnosticsDialogs* dialogs = nullptr);
@@ -100,6 +106,7 @@ class Diagnostics : public Log::Writer {
   std::chrono::milliseconds greetingLimit_{10000};
   std::chrono::milliseconds writeLimit_{30000};
   std::function<void(const std::string&)> onFailure_;
+  std::shared_ptr<LocalPeerOwners> peerOwners_;
   // The connect() under way (GUI thread only).
   std::shared_ptr<std::atomic<bool>> connectCancel_;
   DiagnosticsDialogs* connectDialogs_ = nullptr;

@@ -51,6 +51,7 @@
 #include "client/platform/linux/rtnetlink_tables.h"
 #include "client/platform/linux/session_key_repeat.h"
 #include "client/platform/linux/signal_termination_requests.h"
+#include "client/platform/linux/sock_diag_peer_owners.h"
 #include "client/platform/linux/udev_memory_modules.h"
 #include "client/platform/linux/unavailable_input_tweaks.h"
 #include "client/platform/linux/x11_desktop_windows.h"
@@ -63,9 +64,9 @@
 #include "client/platform/sim/sim_desktop_windows.h"
 #include "client/platform/sim/sim_divert_driver_probes.h"
 #include "client/platform/sim/sim_dns_cache.h"
-#include "client/platform/sim/sim_file_indexers.h"
 #include "client/platform/sim/sim_driver_installer.h"
 #include "client/platform/sim/sim_driver_inventory.h"
+#include "client/platform/sim/sim_file_indexers.h"
 #include "client/platform/sim/sim_firewall_rules.h"
 #include "client/platform/sim/sim_flow_divert.h"
 #include "client/platform/sim/sim_frame_telemetry.h"
@@ -77,6 +78,7 @@
 #include "client/platform/sim/sim_input_tweaks.h"
 #include "client/platform/sim/sim_instance_lock.h"
 #include "client/platform/sim/sim_library_info.h"
+#include "client/platform/sim/sim_local_peer_owners.h"
 #include "client/platform/sim/sim_logon_startup.h"
 #include "client/platform/sim/sim_machine_identity.h"
 #include "client/platform/sim/sim_network_information.h"
@@ -135,6 +137,7 @@ Platform make_system_platform(const PlatformOptions& options) {
   auto helper = std::make_shared<HelperLink>(options.helper.value_or(HelperLink::system_options()));
   p.flow_divert = std::make_shared<LinuxFlowDivert>(helper);
   p.socket_tables = std::make_shared<LinuxSocketTables>(helper);
+  p.local_peer_owners = std::make_shared<SockDiagPeerOwners>();
   p.firewall_rules = std::make_unique<LinuxFirewallRules>();
   p.stop_events = std::make_unique<EventFdStopEvents>();
   p.thread_priority = std::make_unique<LinuxThreadPriority>();
@@ -258,6 +261,7 @@ Platform make_sim_platform(const PlatformOptions& options) {
   p.flow_divert = flow_divert;
   const auto socket_tables = std::make_shared<SimSocketTables>();
   p.socket_tables = socket_tables;
+  p.local_peer_owners = std::make_shared<SimLocalPeerOwners>();
   p.firewall_rules = std::make_unique<SimFirewallRules>();
   p.stop_events = std::make_unique<SimStopEvents>();
   p.thread_priority = std::make_unique<SimThreadPriority>();

@@ -27,6 +27,7 @@
 #include "client/platform/icmp_echo.h"
 #include "client/platform/instance_lock.h"
 #include "client/platform/library_info.h"
+#include "client/platform/local_peer_owners.h"
 #include "client/platform/logon_startup.h"
 #include "client/platform/machine_identity.h"
 #include "client/platform/memory_modules.h"
@@ -111,6 +112,8 @@ struct Platform {
   std::shared_ptr<FlowDivert> flow_divert;
   // Shared by the caches of flow owners on several threads.
   std::shared_ptr<SocketTables> socket_tables;
+  // Whose program took a connection to this machine (the diagnostics channel's receiver).
+  std::shared_ptr<LocalPeerOwners> local_peer_owners;
   std::unique_ptr<FirewallRules> firewall_rules;
   // The routing-library host's I/O thread: its stop event and its priority.
   std::unique_ptr<StopEvents> stop_events;

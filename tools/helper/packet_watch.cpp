@@ -98,6 +98,9 @@ std::string packet_watch_table_text(const std::string& table, uid_t uid, std::ui
   out += "add chain inet " + table +
          " input { type filter hook input priority 100; policy accept; }\n";
   const std::string rule = "add rule inet " + table + " ";
+  // A packet the kernel has found another user's socket for already (an established TCP
+  // connection, a connected UDP socket) is theirs whatever its two ends were before.
+  out += rule + "input meta skuid != " + user + " return\n";
   for (const auto& [family, ip] : {std::pair{"ipv4", "ip"}, std::pair{"ipv6", "ip6"}}) {
     const std::string set = std::string(" @connections") + (ip[2] == '6' ? "6" : "4");
     const std::string out_key =
@@ -354,23 +357,46 @@ bool PacketWatch::send_batch() {
   }
 }
 
-bool PacketWatch::ours(const IpPacketRecord& record, std::uint32_t interface) {
+bool PacketWatch::ours(const IpPacketRecord& record, std::uint32_t interface,
+                       std::optional<uid_t> socket_user) {
   const std::optional<PacketFlow> flow = packet_flow(record);
   if (!flow) return record.outbound != 0;
-  // An outbound packet's socket may share its address with another's that a lookup finds
-  // first: the packet is the user's all the same, but its mark is kept only by a socket of its.
+  const bool outbound = record.outbound != 0;
+  // Where the kernel knew the packet's socket when it logged it, its owner decides.
+  if (socket_user && *socket_user != uid_) return false;
+  const auto now = std::chrono::steady_clock::now();
+  const auto found = marks_.find(*flow);
+  if (!outbound && !socket_user) {
+    // The kernel looks for an inbound datagram's socket only after the log, and the socket it
+    // reaches now may have taken the two ends since: only the very socket the served user sent
+    // from on them (its cookie) is credited with it.
+    if (found == marks_.end()) return false;
+    const std::optional<SocketOwner> owner = receiving_socket(
+        diag_, flow->protocol, flow->local, flow->remote, interface, found->second.cookie);
+    if (!owner || owner->uid != uid_) return false;
+    found->second.seen = now;
+    return true;
+  }
+  if (!outbound) {
+    if (found != marks_.end()) found->second.seen = now;
+    return true;
+  }
+  // An outbound packet is the user's by the table's rule; its mark is kept by the socket that
+  // its ends reach now, where that is the user's (another's may share the address, or have
+  // taken the ends since).
   const std::optional<SocketOwner> owner =
       receiving_socket(diag_, flow->protocol, flow->local, flow->remote, interface);
-  const bool reached = owner && owner->uid == uid_;
-  if (reached) {
-    const auto found = marks_.find(*flow);
+  if (owner && owner->uid == uid_) {
     if (found != marks_.end()) {
-      found->second = {owner->cookie, std::chrono::steady_clock::now()};
+      found->second = {owner->cookie, now};
     } else if (marks_.size() < kMarksFollowed) {
-      marks_.emplace(*flow, Mark{owner->cookie, std::chrono::steady_clock::now()});
+      marks_.emplace(*flow, Mark{owner->cookie, now});
     }
+  } else if (found != marks_.end()) {
+    // Not the socket that kept the mark: what comes in now is not credited to that one.
+    marks_.erase(found);
   }
-  return record.outbound != 0 || reached;
+  return true;
 }
 
 void PacketWatch::sweep_marks() {
@@ -450,8 +476,11 @@ void PacketWatch::relay() {
                   : std::nullopt;
           std::uint32_t interface = 0;
           if (attributes.read(NFULA_IFINDEX_INDEV, interface)) interface = ntohl(interface);
+          // The owner of the socket the kernel had found for the packet when it logged it.
+          std::optional<uid_t> socket_user;
+          if (std::uint32_t user = 0; attributes.read(NFULA_UID, user)) socket_user = ntohl(user);
           // Another user's packet is neither relayed nor counted.
-          if (record && ours(*record, interface)) {
+          if (record && ours(*record, interface, socket_user)) {
             const Clock::time_point now = Clock::now();
             tokens = std::min<double>(
                 kPacketsPerSecond,

@@ -24,9 +24,11 @@ std::string packet_watch_table(uid_t uid);
 // The commands that make that table: the served user's outbound TCP and UDP packets to another
 // machine mark their connection by its two ends (for as long as it sends), the packet of another
 // user's socket on the same two ends takes the mark away, and the packets of marked connections,
-// both ways, go to the packet log `group` with their first kPacketSnap bytes. The table cannot
-// tell whose socket an inbound packet reaches: the watch asks the kernel of each one before it
-// relays it. The table belongs to
+// both ways, go to the packet log `group` with their first kPacketSnap bytes; an inbound packet
+// whose socket the kernel has found already (an established TCP connection, a connected UDP
+// socket) is logged only where that socket is the user's, and its record names the owner. The
+// kernel finds the socket of any other inbound packet after the log: the watch asks it of each
+// one before it relays it. The table belongs to
 // the netlink socket that makes it: the kernel removes it with that socket, a killed helper's too.
 std::string packet_watch_table_text(const std::string& table, uid_t uid, std::uint16_t group);
 
@@ -62,7 +64,10 @@ std::string mark_removal_text(const std::string& table, const PacketFlow& flow);
 
 // Watches the packets of one user's own sockets for that user's program, read only, and relays
 // each one's headers and length to the program on a socket pair, from a thread of its own: an
-// inbound packet only while the socket it reaches is that user's, and a connection's mark goes
+// inbound packet only where its record names that user's socket, or else where the socket it
+// reaches is the very one of that user's that sent on its two ends (a socket that took them
+// later, or a connection beyond the kMarksFollowed that the watch follows, has none of its
+// inbound packets relayed unless the kernel named it), and a connection's mark goes
 // with the socket it was that user's by (or another user's taking its ends); at most
 // kPacketsPerSecond, and no more than the pair holds while the program reads none; the others are
 // counted, and said once in the helper's log when the watch ends. It ends, with its table and its
@@ -88,9 +93,13 @@ class PacketWatch {
   // Sends the records gathered; false when the program's end is gone.
   bool send_batch();
   // Whether the packet of `record` (come in by `interface`, 0 when unknown) is of a socket of the
-  // served user: an outbound one the table matched by its owner already, an inbound one by the
-  // socket it reaches now. Keeps that socket as the mark's.
-  bool ours(const IpPacketRecord& record, std::uint32_t interface);
+  // served user: by the owner of the socket the kernel had found for it when it logged it
+  // (`socket_user`: every outbound packet, an inbound one of an established TCP connection or a
+  // connected UDP socket), else, for an inbound one, where the socket it reaches now is the very
+  // one the user sent from on its two ends. Keeps the socket an outbound packet's ends reach as
+  // the mark's.
+  bool ours(const IpPacketRecord& record, std::uint32_t interface,
+            std::optional<uid_t> socket_user);
   // Takes away the marks whose socket is gone, or no longer the one their packets reach.
   void sweep_marks();
 

@@ -6,9 +6,11 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "tools/helper/netlink_socket.h"
 
@@ -18,27 +20,62 @@ namespace {
 
 bool same_bytes(const void* a, const void* b, std::size_t n) { return std::memcmp(a, b, n) == 0; }
 
+constexpr std::uint8_t kMappedPrefix[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
+
+// The IPv4 address a packet of `address` carries: the address itself, or the one an IPv4-mapped
+// IPv6 address names (a dual-stack socket's view of an IPv4 peer); nothing for a native IPv6
+// address.
+std::optional<std::array<std::uint8_t, 4>> ipv4_of(const Address& address) {
+  std::array<std::uint8_t, 4> v4{};
+  if (address.family == 4) {
+    std::memcpy(v4.data(), address.bytes.data(), 4);
+    return v4;
+  }
+  if (address.family == 6 && same_bytes(address.bytes.data(), kMappedPrefix, 12)) {
+    std::memcpy(v4.data(), address.bytes.data() + 12, 4);
+    return v4;
+  }
+  return std::nullopt;
+}
+
+// Whether `field` (a socket's address as the diagnostics of `family` give it) is `v4`: the
+// address itself for an IPv4 socket, its mapped form for an IPv6 one.
+bool same_ipv4(int family, const std::uint32_t (&field)[4], const std::array<std::uint8_t, 4>& v4) {
+  if (family == AF_INET) return same_bytes(field, v4.data(), 4);
+  return same_bytes(field, kMappedPrefix, 12) &&
+         same_bytes(reinterpret_cast<const std::uint8_t*>(field) + 12, v4.data(), 4);
+}
+
 // Whether a socket bound to `bound` (of the diagnostics' family) covers `local`; `rest`, the
-// socket's other diagnostics, says whether an IPv6 socket takes IPv4 too.
+// socket's other diagnostics, says whether an IPv6 socket takes IPv4 too. An IPv4 address and
+// its mapped form name the same packets, which an IPv4 socket and a dual-stack IPv6 one may
+// take alike; a v6-only socket takes none of them.
 bool covers(int family, const std::uint32_t (&bound)[4], const NetlinkAttributes& rest,
             const Address& local) {
   static const std::uint32_t any[4] = {};
-  if (family == AF_INET) {
-    return local.family == 4 && (bound[0] == 0 || same_bytes(bound, local.bytes.data(), 4));
-  }
-  if (local.family == 6) {
-    return same_bytes(bound, any, 16) || same_bytes(bound, local.bytes.data(), 16);
-  }
+  const auto v4 = ipv4_of(local);
+  if (family == AF_INET) return v4 && (bound[0] == 0 || same_ipv4(family, bound, *v4));
+  if (!v4) return same_bytes(bound, any, 16) || same_bytes(bound, local.bytes.data(), 16);
   // [::] carries IPv4 too unless v6-only; the kernel says which of an unconnected socket, and a
   // socket it says nothing of is taken to carry none.
   if (same_bytes(bound, any, 16)) {
     std::uint8_t v6only = 1;
     return rest.read(INET_DIAG_SKV6ONLY, v6only) && v6only == 0;
   }
-  // An IPv4 address seen through a dual-stack socket bound to its mapped form.
-  const std::uint8_t mapped[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
-  return same_bytes(bound, mapped, 12) &&
-         same_bytes(reinterpret_cast<const std::uint8_t*>(bound) + 12, local.bytes.data(), 4);
+  return same_ipv4(family, bound, *v4);
+}
+
+// Whether the diagnostics' `field` of a socket of `family` is `address`; for an IPv4 address or
+// a mapped one, in either family's form.
+bool same_address(int family, const std::uint32_t (&field)[4], const Address& address) {
+  if (const auto v4 = ipv4_of(address)) return same_ipv4(family, field, *v4);
+  return family == AF_INET6 && same_bytes(field, address.bytes.data(), 16);
+}
+
+// The families whose sockets may carry packets of `address`.
+std::vector<int> families_of(const Address& address) {
+  if (ipv4_of(address)) return {AF_INET, AF_INET6};
+  return {AF_INET6};
 }
 
 }  // namespace
@@ -55,8 +92,7 @@ bool udp_socket_where(const Endpoint& local, uid_t uid,
   if (!diag.is_open()) return false;
   bool ours = false;
   bool theirs = false;
-  for (int family : {AF_INET, AF_INET6}) {
-    if (family == AF_INET && local.address.family == 6) continue;
+  for (int family : families_of(local.address)) {
     const int error = dump_inet_sockets(
         diag, family, IPPROTO_UDP, [&](const inet_diag_msg& socket, const NetlinkAttributes& rest) {
           if (ntohs(socket.id.idiag_sport) != local.port ||
@@ -93,21 +129,33 @@ bool udp_socket_of(const Endpoint& local, uid_t uid, const std::set<std::uint64_
 namespace {
 
 // The diagnostics of the TCP connection between `local` and `remote` when it is a socket of
-// `uid`.
+// `uid`. An IPv4 connection may be held by an IPv4 socket or by a dual-stack IPv6 one, whichever
+// form the ends are named in: the kernel keeps one socket for the two ends, and that one decides.
 std::optional<inet_diag_msg> tcp_socket_find(NetlinkSocket& diag, const Endpoint& local,
                                              const Endpoint& remote, uid_t uid) {
-  const int family = local.address.family == 4 ? AF_INET : AF_INET6;
-  const std::size_t bytes = family == AF_INET ? 4 : 16;
+  if (ipv4_of(local.address).has_value() != ipv4_of(remote.address).has_value()) {
+    return std::nullopt;
+  }
   std::optional<inet_diag_msg> found;
-  dump_inet_sockets(
-      diag, family, IPPROTO_TCP, [&](const inet_diag_msg& socket, const NetlinkAttributes&) {
-        if (!found && socket.idiag_uid == uid && ntohs(socket.id.idiag_sport) == local.port &&
-            ntohs(socket.id.idiag_dport) == remote.port &&
-            same_bytes(socket.id.idiag_src, local.address.bytes.data(), bytes) &&
-            same_bytes(socket.id.idiag_dst, remote.address.bytes.data(), bytes)) {
-          found = socket;
-        }
-      });
+  bool theirs = false;
+  for (int family : families_of(local.address)) {
+    const int error = dump_inet_sockets(
+        diag, family, IPPROTO_TCP, [&](const inet_diag_msg& socket, const NetlinkAttributes&) {
+          if (ntohs(socket.id.idiag_sport) != local.port ||
+              ntohs(socket.id.idiag_dport) != remote.port ||
+              !same_address(family, socket.id.idiag_src, local.address) ||
+              !same_address(family, socket.id.idiag_dst, remote.address)) {
+            return;
+          }
+          if (socket.idiag_uid != uid) {
+            theirs = true;
+          } else if (!found) {
+            found = socket;
+          }
+        });
+    if (error != 0) return std::nullopt;
+  }
+  if (theirs) return std::nullopt;
   return found;
 }
 

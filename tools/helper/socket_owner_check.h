@@ -17,7 +17,8 @@ namespace velquor_helper {
 
 // Whether `local` is a UDP socket of `uid` (bound to that address and port, or to the wildcard
 // address with that port, an IPv6 one for IPv4 too unless it is v6-only), and no other user's
-// socket takes it too.
+// socket takes it too. An IPv4 address and its IPv4-mapped IPv6 form are one and the same: the
+// sockets of both families that may take its packets are asked.
 bool udp_socket_of(const Endpoint& local, uid_t uid);
 // The same, of a socket whose control group is one of `cgroups` or that carries `mark` (a socket
 // of a selected process made before the process was moved, or marked at its birth).
@@ -36,7 +37,8 @@ std::optional<SocketOwner> receiving_socket(NetlinkSocket& diag, int protocol,
                                             const Endpoint& local, const Endpoint& remote,
                                             std::uint32_t interface = 0,
                                             std::optional<std::uint64_t> cookie = std::nullopt);
-// Whether the TCP connection between `local` and `remote` is a socket of `uid`.
+// Whether the TCP connection between `local` and `remote` is a socket of `uid` (named in IPv4 or
+// IPv4-mapped form, it may be an IPv4 socket's or a dual-stack IPv6 socket's).
 bool tcp_socket_of(const Endpoint& local, const Endpoint& remote, uid_t uid);
 // Destroys the TCP connection between `local` and `remote` when it is a socket of `uid`: that
 // very socket, named by its cookie, so that no other socket that takes the same ends meanwhile is

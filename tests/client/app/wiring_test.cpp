@@ -248,6 +248,8 @@ class Program {
             << query.lastError().text().toStdString();
       }
     }
+    // As the start-up gives it: the platform tells whose the receiver is.
+    Diagnostics::instance()->setPeerOwners(context().platform().local_peer_owners);
     ASSERT_TRUE(Diagnostics::instance()->connect(diagnostics.address(), &dialogs));
   }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "client/diagnostics/diagnostics.h"
+#include "client/platform/linux/sock_diag_peer_owners.h"
 #include "tests/client/diagnostics/testbed_peers.h"
 #include "tests/client/support/event_loop.h"
 
@@ -64,6 +65,14 @@ bool eventually(Pred done, std::chrono::milliseconds limit = 20s) {
   return true;
 }
 
+// A sender that asks the kernel whose the receiver is, as the program's does (the testbed runs as
+// the test's own user).
+std::shared_ptr<Diagnostics> sender_of_this_user(
+    std::shared_ptr<Diagnostics> sender = Diagnostics::makeForTesting()) {
+  sender->setPeerOwners(std::make_shared<SockDiagPeerOwners>());
+  return sender;
+}
+
 // Writes to a receiver that has gone until the channel notices.
 bool write_until_it_fails(Diagnostics& sender) {
   return eventually([&] {
@@ -78,7 +87,7 @@ bool write_until_it_fails(Diagnostics& sender) {
 TEST(DiagnosticsChannel, SendsFramedRecordsInOrder) {
   Receiver receiver("good");
   ASSERT_EQ(receiver.error(), "");
-  auto sender = Diagnostics::makeForTesting();
+  auto sender = sender_of_this_user();
   TestDialogs dialogs;
   ASSERT_TRUE(sender->connect(receiver.address(), &dialogs));
   EXPECT_TRUE(dialogs.errors.empty());
@@ -106,7 +115,7 @@ TEST(DiagnosticsChannel, SendsFramedRecordsInOrder) {
 TEST(DiagnosticsChannel, RecordsBeforeTheConnectionAreDroppedWithoutNumbers) {
   Receiver receiver("good");
   ASSERT_EQ(receiver.error(), "");
-  auto sender = Diagnostics::makeForTesting();
+  auto sender = sender_of_this_user();
   sender->send("status", "early");
   TestDialogs dialogs;
   ASSERT_TRUE(sender->connect(receiver.address(), &dialogs));
@@ -131,7 +140,7 @@ TEST(DiagnosticsChannel, HandshakeFailuresAreReportedToTheUser) {
     SCOPED_TRACE(c.mode);
     Receiver receiver(c.mode);
     ASSERT_EQ(receiver.error(), "");
-    auto sender = Diagnostics::makeForTesting();
+    auto sender = sender_of_this_user();
     sender->setLimits(500ms, 5s);
     TestDialogs dialogs;
     EXPECT_FALSE(sender->connect(receiver.address(), &dialogs));
@@ -147,7 +156,7 @@ TEST(DiagnosticsChannel, HandshakeFailuresAreReportedToTheUser) {
 }
 
 TEST(DiagnosticsChannel, OnlyThisMachineMayReceive) {
-  auto sender = Diagnostics::makeForTesting();
+  auto sender = sender_of_this_user();
   TestDialogs dialogs;
   EXPECT_FALSE(sender->connect("192.0.2.1:10450", &dialogs));
   ASSERT_EQ(dialogs.errors.size(), 1u);
@@ -158,7 +167,7 @@ TEST(DiagnosticsChannel, OnlyThisMachineMayReceive) {
 TEST(DiagnosticsChannel, AFullQueueDropsRecordsAndTheReceiverSeesTheGap) {
   Receiver receiver("stops_reading");
   ASSERT_EQ(receiver.error(), "");
-  auto sender = Diagnostics::makeForTesting();
+  auto sender = sender_of_this_user();
   TestDialogs dialogs;
   ASSERT_TRUE(sender->connect(receiver.address(), &dialogs));
   const std::string payload(16384, 'p');
@@ -195,7 +204,7 @@ TEST(DiagnosticsChannel, AFullQueueDropsRecordsAndTheReceiverSeesTheGap) {
 TEST(DiagnosticsChannel, AStalledReceiverDoesNotHoldTheStop) {
   Receiver receiver("stops_reading");
   ASSERT_EQ(receiver.error(), "");
-  auto sender = Diagnostics::makeForTesting();
+  auto sender = sender_of_this_user();
   sender->setLimits(5s, 600s);
   TestDialogs dialogs;
   ASSERT_TRUE(sender->connect(receiver.address(), &dialogs));
@@ -210,7 +219,7 @@ TEST(DiagnosticsChannel, AStalledReceiverDoesNotHoldTheStop) {
 TEST(DiagnosticsChannel, AWriteFailureIsReportedOnceAndEndsTheChannel) {
   Receiver receiver("closes");
   ASSERT_EQ(receiver.error(), "");
-  auto sender = Diagnostics::makeForTesting();
+  auto sender = sender_of_this_user();
   std::atomic<int> failures{0};
   sender->setFailureHandler([&](const std::string&) { ++failures; });
   TestDialogs dialogs;
@@ -226,7 +235,7 @@ TEST(DiagnosticsChannel, AWriteFailureIsReportedOnceAndEndsTheChannel) {
 TEST(DiagnosticsChannel, AFailedWriteShowsTheServerErrorInTheWindow) {
   Receiver receiver("closes");
   ASSERT_EQ(receiver.error(), "");
-  auto sender = Diagnostics::makeForTesting();
+  auto sender = sender_of_this_user();
   TestDialogs dialogs;
   ASSERT_TRUE(sender->connect(receiver.address(), &dialogs));
   ASSERT_TRUE(write_until_it_fails(*sender));
@@ -270,7 +279,7 @@ TEST(DiagnosticsChannel, AccountRecordsLeaveTheEmailOut) {
   Receiver receiver("good");
   ASSERT_EQ(receiver.error(), "");
   TestDialogs dialogs;
-  ASSERT_TRUE(Diagnostics::instance()->connect(receiver.address(), &dialogs));
+  ASSERT_TRUE(sender_of_this_user(Diagnostics::instance())->connect(receiver.address(), &dialogs));
   EXPECT_TRUE(diagnostics_enabled());
   diagnostics_send_json("user_account", QJsonObject{{"email", "a@b.c"}, {"city", "Lyon"}});
   ASSERT_TRUE(eventually([&] { return receiver.frames().size() == 1; }));

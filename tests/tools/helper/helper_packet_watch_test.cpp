@@ -290,4 +290,114 @@ TEST_F(HelperPacketWatchTest, TheRelayCarriesNoPacketOfASecondUsersSocketOnTheSa
   ::close(relay);
 }
 
+TEST_F(HelperPacketWatchTest, ASecondUsersSocketThatClosedBeforeTheWatchReadItsPacketGetsNoRelay) {
+  Client client = program();
+  ASSERT_TRUE(client.connected());
+  const int relay = start_watch(client);
+  ASSERT_GE(relay, 0);
+
+  // The second user's socket takes the port the served user's flow had (or shares it through
+  // SO_REUSEADDR, bound more narrowly, while the served user's stays), receives one datagram and
+  // closes, and the served user's takes the port back, all before the kernel hands the log's
+  // bundle on: the record is read when the port is the served user's again.
+  const struct Case {
+    const char* name;
+    bool connected;
+    bool shared;
+  } cases[] = {
+      {"an unconnected socket, which the kernel finds after the log", false, false},
+      {"a socket connected to the peer, which the kernel finds before", true, false},
+      {"a connected socket beside the served user's, which stays", true, true},
+  };
+  int port = 41200;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    port += 10;
+    int mine = helper_test::udp_socket(*ns, uid, "0.0.0.0", port, {c.shared, false});
+    ASSERT_GE(mine, 0);
+    helper_test::send_to(mine, kPeer4, kPeerPort, 100);
+    ASSERT_TRUE(helper_test::receive(remote4));
+    helper_test::send_to(remote4, kLocal4, port, 100);
+    ASSERT_TRUE(helper_test::receive(mine));
+    relayed_until(relay, {false, 17, 4, port, 100, false});
+    if (!c.shared) {
+      ::close(mine);
+      mine = -1;
+    }
+
+    const int theirs = helper_test::udp_socket(*ns, second, c.shared ? kLocal4 : "0.0.0.0", port,
+                                               {c.shared, false});
+    ASSERT_GE(theirs, 0);
+    if (c.connected) {
+      helper_test::SocketAddress peer_end = helper_test::socket_address(kPeer4, kPeerPort);
+      ASSERT_EQ(::connect(theirs, peer_end.get(), peer_end.length), 0);
+    }
+    helper_test::send_to(remote4, kLocal4, port, 300);
+    ASSERT_TRUE(helper_test::receive(theirs));
+    ::close(theirs);
+    const int again = mine >= 0 ? mine : helper_test::udp_socket(*ns, uid, "0.0.0.0", port);
+    ASSERT_GE(again, 0);
+
+    // The served user's flow on a port of its own ends what the relay is read for.
+    const int last = helper_test::udp_socket(*ns, uid, "0.0.0.0", port + 1);
+    ASSERT_GE(last, 0);
+    helper_test::send_to(last, kPeer4, kPeerPort, 50);
+    ASSERT_TRUE(helper_test::receive(remote4));
+    helper_test::send_to(remote4, kLocal4, port + 1, 50);
+    ASSERT_TRUE(helper_test::receive(last));
+    for (const Seen& each : relayed_until(relay, {false, 17, 4, port + 1, 50, false})) {
+      EXPECT_FALSE(!each.outbound && each.payload == 300)
+          << "the second user's datagram to port " << each.local_port << " was relayed";
+    }
+    ::close(again);
+    ::close(last);
+  }
+  ::close(relay);
+}
+
+TEST_F(HelperPacketWatchTest, TheServedUsersTcpConnectionIsRelayedBothWays) {
+  Client client = program();
+  ASSERT_TRUE(client.connected());
+  const int relay = start_watch(client);
+  ASSERT_GE(relay, 0);
+  // The peer's kernel answers the handshake and acknowledges what comes; nobody reads there.
+  uint16_t listening = 0;
+  const int listener = testns::listen_tcp(*peer, kPeer4, listening);
+  ASSERT_GE(listener, 0);
+  int connection = -1;
+  int port = 0;
+  ns->run_as(uid, [&] {
+    helper_test::SocketAddress to = helper_test::socket_address(kPeer4, listening);
+    connection = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (::connect(connection, to.get(), to.length) != 0) return;
+    helper_test::SocketAddress mine;
+    mine.length = sizeof(mine.storage);
+    ::getsockname(connection, mine.get(), &mine.length);
+    port = ntohs(reinterpret_cast<sockaddr_in&>(mine.storage).sin_port);
+  });
+  ASSERT_NE(port, 0);
+  const std::string bytes(64, 'x');
+  ASSERT_EQ(::send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL), 64);
+  // The kernel knows the connection's socket before the log, in both directions.
+  const std::set<Seen> seen = relayed(relay, std::chrono::seconds(5), [&](const std::set<Seen>& s) {
+    bool in = false;
+    bool out = false;
+    for (const Seen& each : s) {
+      if (each.protocol != 6 || each.local_port != port) continue;
+      (each.outbound ? out : in) = true;
+    }
+    return in && out;
+  });
+  int inbound = 0;
+  for (const Seen& each : seen) {
+    EXPECT_EQ(each.local_port, port);
+    EXPECT_FALSE(each.carried_payload);
+    if (!each.outbound) ++inbound;
+  }
+  EXPECT_GT(inbound, 0) << "no packet of the peer's was relayed";
+  ::close(connection);
+  ::close(listener);
+  ::close(relay);
+}
+
 }  // namespace
