@@ -17,8 +17,13 @@ bool is_private_folder(const QString& path) {
 }
 
 QString private_runtime_folder(QString* error) {
-  const QString session = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (is_private_folder(session)) return QDir(session).absolutePath();
+  // The session's folder where the session names one. Without XDG_RUNTIME_DIR, Qt would make a
+  // "runtime-<user>" folder of its own in the temporary folder and leave it there; the program's
+  // own folder below serves instead.
+  if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+    const QString session = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (is_private_folder(session)) return QDir(session).absolutePath();
+  }
 
   const QString own =
       QDir(QDir::tempPath()).filePath(QStringLiteral("velquor-%1").arg(::geteuid()));

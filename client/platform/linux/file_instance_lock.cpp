@@ -3,6 +3,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -41,25 +42,43 @@ bool FileInstanceLock::acquire(const std::string& name) {
   setup_error_.clear();
   QString folder_error;
   const std::string path = lock_file_path(name, &folder_error);
-  handle_ =
-      path.empty() ? -1 : ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (handle_ < 0) {
+  if (path.empty()) {
     setup_error_ =
-        path.empty()
-            ? "no private runtime folder for the lock" +
-                  (folder_error.isEmpty() ? std::string() : " (" + folder_error.toStdString() + ")")
-            : "cannot open the lock file " + path + ": " + std::strerror(errno);
+        "no private runtime folder for the lock" +
+        (folder_error.isEmpty() ? std::string() : " (" + folder_error.toStdString() + ")");
     owned_ = true;
     return owned_;
   }
-  if (::flock(handle_, LOCK_EX | LOCK_NB) == 0) {
-    owned_ = true;
-    return owned_;
+  // A holder removes its file as it lets go, while it still holds it: a lock taken on a file that
+  // is no longer at the path (opened just before the holder removed it) is no lock, and is taken
+  // again on the path's new file.
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    handle_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (handle_ < 0) {
+      setup_error_ = "cannot open the lock file " + path + ": " + std::strerror(errno);
+      owned_ = true;
+      return owned_;
+    }
+    if (::flock(handle_, LOCK_EX | LOCK_NB) != 0) {
+      // A lock that fails for another reason than a holder counts as held, but is not.
+      owned_ = (errno != EWOULDBLOCK);
+      ::close(handle_);
+      handle_ = -1;
+      return owned_;
+    }
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(handle_, &held) == 0 && ::stat(path.c_str(), &named) == 0 &&
+        held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+      path_ = path;
+      owned_ = true;
+      return owned_;
+    }
+    ::close(handle_);
+    handle_ = -1;
   }
-  // A lock that fails for another reason than a holder counts as held, but is not.
-  owned_ = (errno != EWOULDBLOCK);
-  ::close(handle_);
-  handle_ = -1;
+  // The path's file kept changing under the lock: another instance comes and goes.
+  owned_ = false;
   return owned_;
 }
 
@@ -68,8 +87,13 @@ void FileInstanceLock::release() {
     owned_ = false;
     return;
   }
-  if (owned_) ::flock(handle_, LOCK_UN);
+  if (owned_) {
+    // Removed while still held, so whoever opened it meanwhile sees it gone once it locks.
+    if (!path_.empty()) ::unlink(path_.c_str());
+    ::flock(handle_, LOCK_UN);
+  }
   owned_ = false;
+  path_.clear();
   ::close(handle_);
   handle_ = -1;
 }

@@ -7,8 +7,9 @@
 #include "client/platform/instance_lock.h"
 
 // An flock() lock on a file in the user's private runtime folder. The lock dies with the process,
-// so a crashed instance leaves no stale lock behind; its activation socket may stay, and the next
-// holder removes it.
+// so a crashed instance leaves no stale lock behind (only its file, which the next holder takes);
+// a holder that lets go removes the file. Its activation socket may stay, and the next holder
+// removes it.
 class FileInstanceLock : public InstanceLock {
  public:
   FileInstanceLock() = default;
@@ -31,5 +32,7 @@ class FileInstanceLock : public InstanceLock {
  private:
   int handle_ = -1;
   bool owned_ = false;
+  // The held file's path, removed on release.
+  std::string path_;
   std::string setup_error_;
 };

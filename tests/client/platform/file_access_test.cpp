@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 #include "client/platform/linux/posix_file_access.h"
@@ -171,6 +173,19 @@ TEST(PrivateRuntimeFolder, SessionFolderOrAFolderOfOurOwn) {
   EXPECT_TRUE(private_runtime_folder(&error).isEmpty());
   EXPECT_TRUE(error.contains("a permission problem")) << error.toStdString();
   EXPECT_EQ(mode_of(own), 0777u);
+
+  // No session folder named at all (a console, sudo, CI): a folder of our own, and Qt's stand-in
+  // is never made, so nothing of it is left in the temporary folder.
+  const QString tmp2 = dir.filePath("tmp2");
+  ASSERT_TRUE(QDir().mkpath(tmp2));
+  qunsetenv("XDG_RUNTIME_DIR");
+  qputenv("TMPDIR", QFile::encodeName(tmp2));
+  error.clear();
+  EXPECT_EQ(private_runtime_folder(&error),
+            QDir(tmp2).filePath(QStringLiteral("velquor-%1").arg(::geteuid())))
+      << error.toStdString();
+  EXPECT_FALSE(
+      QFileInfo::exists(QDir(tmp2).filePath(QStringLiteral("runtime-%1").arg(user->pw_name))));
 
   qputenv("XDG_RUNTIME_DIR", session);
   qputenv("TMPDIR", temporary);

@@ -85,6 +85,42 @@ TEST(InstanceLockFiles, LiveInTheRuntimeFolderAndApart) {
             QDir(runtime).filePath("velquor-sim-VelquorInstanceServer").toStdString());
 }
 
+// A holder that lets go leaves no lock file behind in the runtime folder; a file a crashed holder
+// left (there, unlocked) is taken over, and goes with its new holder's release.
+TEST(InstanceLockFiles, ReleaseLeavesNoFileAndACrashedHoldersFileIsTaken) {
+  const std::string name = unique_lock_name();
+  const QString path = QString::fromStdString(FileInstanceLock::lock_file_path(name));
+  const QString simPath = SimInstanceLock::lock_file_path(name);
+  struct Case {
+    const char* kind;
+    std::function<std::unique_ptr<InstanceLock>()> make;
+    QString path;
+  };
+  const Case cases[] = {{"File", [] { return std::make_unique<FileInstanceLock>(); }, path},
+                        {"Sim", [] { return std::make_unique<SimInstanceLock>(); }, simPath}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    auto holder = c.make();
+    ASSERT_TRUE(holder->acquire(name));
+    EXPECT_TRUE(QFileInfo::exists(c.path));
+    EXPECT_FALSE(c.make()->acquire(name)) << "held while its file stands";
+    holder->release();
+    EXPECT_FALSE(QFileInfo::exists(c.path)) << "released";
+    holder = c.make();
+    ASSERT_TRUE(holder->acquire(name));
+    holder.reset();
+    EXPECT_FALSE(QFileInfo::exists(c.path)) << "destroyed";
+  }
+  QFile left(path);
+  ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+  left.close();
+  FileInstanceLock next;
+  EXPECT_TRUE(next.acquire(name)) << "a crashed holder's file holds nothing";
+  EXPECT_TRUE(next.held());
+  next.release();
+  EXPECT_FALSE(QFileInfo::exists(path));
+}
+
 // Only a lock that is really held may clear what a crashed holder left; one that could not be
 // set up lets the program start but is not held.
 TEST_P(InstanceLockTest, HeldOnlyWhenReallyLocked) {
