@@ -19,6 +19,7 @@
 std::unique_ptr<QQmlApplicationEngine> load_user_interface(VelquorApp& app, ClientContext& context,
                                                            ProgramQmlServices services) {
   install_font_substitutions();
+  apply_default_text_face();
   // The first items the engine makes read the render type: chosen before them, from the stored
   // language that the application controller applies once it exists.
   DiskStorage* storage = context.storage();

@@ -1,6 +1,7 @@
 #include "client/ui/font_substitutions.h"
 
 #include <QFont>
+#include <QGuiApplication>
 
 std::vector<FontSubstitution> font_substitutions() {
   return {
@@ -68,4 +69,10 @@ QQuickWindow::TextRenderType text_render_type(const QString& language) {
 
 void apply_text_render_type(const QString& language) {
   QQuickWindow::setTextRenderType(text_render_type(language));
+}
+
+void apply_default_text_face() {
+  QFont font = QGuiApplication::font();
+  font.setFamilies({QStringLiteral("Ubuntu")});
+  QGuiApplication::setFont(font);
 }

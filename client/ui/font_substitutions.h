@@ -29,6 +29,11 @@ QStringList font_fallbacks(const FontSubstitution& substitution);
 // table). Called before the user interface is created.
 void install_font_substitutions();
 
+// Makes the text face ("Ubuntu", through its substitution) the application's default family, at
+// the default's size: a text that names no family (a button's caption) is drawn in it, not in
+// whatever face the system matches for its default.
+void apply_default_text_face();
+
 // How Qt Quick draws the text of an interface language ("en_US", ...). The languages whose
 // letters come from the script faces (Cyrillic, Vietnamese, Chinese, Arabic) draw them from the
 // glyphs FreeType renders at their size: as distance fields, each of their glyphs would be made on

@@ -171,14 +171,28 @@ QImage first_provider_mark() {
   QImage image = transparent(24, 24);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  const QColor ink(60, 64, 67);
   const double stroke = 3.4;
-  p.setPen(QPen(ink, stroke, Qt::SolidLine, Qt::FlatCap));
-  p.setBrush(Qt::NoBrush);
-  // Qt's angles are in sixteenths of a degree, counter-clockwise from three o'clock.
-  p.drawArc(QRectF(4.5, 4.5, 15, 15), 45 * 16, 315 * 16);
+  const QRectF ring(4.5, 4.5, 15, 15);
+  // The provider's four colours around the letter, open at the upper right; its bar in the
+  // colour of the right-hand arc. Qt's angles are in sixteenths of a degree, counter-clockwise
+  // from three o'clock.
+  struct Arc {
+    int from;
+    int span;
+    QColor colour;
+  };
+  const QColor blue(66, 133, 244);
+  const Arc arcs[] = {{45, 115, QColor(234, 67, 53)},
+                      {160, 50, QColor(251, 188, 5)},
+                      {210, 105, QColor(52, 168, 83)},
+                      {315, 45, blue}};
+  for (const Arc& arc : arcs) {
+    p.setPen(QPen(arc.colour, stroke, Qt::SolidLine, Qt::FlatCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(ring, arc.from * 16, arc.span * 16);
+  }
   p.setPen(Qt::NoPen);
-  p.setBrush(ink);
+  p.setBrush(blue);
   p.drawRect(QRectF(12, 12 - stroke / 2, 7.5 + stroke / 2, stroke));
   return image;
 }

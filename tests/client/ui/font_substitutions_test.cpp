@@ -2,7 +2,9 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGlyphRun>
+#include <QGuiApplication>
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QSet>
@@ -157,6 +159,19 @@ Drawing draw(const QString& text, const QFont& font) {
 // it: no box for a missing glyph, and no letter from whatever face the system would match (a
 // monospaced face drew Arabic in the headlines' light weight before the table named the Arabic
 // face).
+// A text that names no family is drawn in the text face, as its neighbours are, not in the
+// system's default sans.
+TEST(FontSubstitutions, TextThatNamesNoFamilyIsDrawnInTheTextFace) {
+  const QSet<QString> shipped = load_shipped_fonts();
+  install_font_substitutions();
+  const QFont before = QGuiApplication::font();
+  apply_default_text_face();
+  const QFontInfo drawn{QFont()};
+  EXPECT_EQ(drawn.family().toLower(), QStringLiteral("ubuntu sans derivative velquor"));
+  EXPECT_EQ(QGuiApplication::font().pointSizeF(), before.pointSizeF()) << "the size stays";
+  QGuiApplication::setFont(before);
+}
+
 TEST(FontSubstitutions, EveryCatalogueIsDrawnByTheFacesTheTableNames) {
   load_shipped_fonts();
   install_font_substitutions();

@@ -527,6 +527,29 @@ Rectangle {
 
                 onEditingFinished: textFieldPassword.validatePasswordField()
 
+                // The field draws its text up to its own edges: a password longer than the field
+                // scrolls, and its dots would show cut in the left margin and under the eye. The
+                // margins are covered in the field's colour, inside its border.
+                Rectangle {
+                    objectName: "passwordLeftMargin"
+                    x: textFieldPasswordRectangle.border.width
+                    y: textFieldPasswordRectangle.border.width
+                    width: textFieldPassword.leftPadding - x
+                    height: textFieldPassword.height - 2 * y
+                    radius: textFieldPasswordRectangle.radius
+                    color: textFieldPasswordRectangle.color
+                }
+
+                Rectangle {
+                    objectName: "passwordRightMargin"
+                    x: textFieldPassword.width - textFieldPassword.rightPadding
+                    y: textFieldPasswordRectangle.border.width
+                    width: textFieldPassword.rightPadding - textFieldPasswordRectangle.border.width
+                    height: textFieldPassword.height - 2 * y
+                    radius: textFieldPasswordRectangle.radius
+                    color: textFieldPasswordRectangle.color
+                }
+
                 Text {
                     id: showHideToolButton
 
