@@ -9,6 +9,7 @@
 // servers on loopback addresses answering after 0, 55 and 110 ms and never (each delay just
 // above its band's lower edge, so that a loaded machine's extra time keeps it in its band).
 #include <QtQml/qqml.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -43,6 +44,8 @@
 #include "client/http/track_manager.h"
 #include "client/platform/linux/desktop_file_indexers.h"
 #include "client/platform/linux/gnome_key_repeat.h"
+#include "client/platform/linux/helper_link.h"
+#include "client/platform/linux/helper_requests.h"
 #include "client/platform/linux/linux_gpu_libraries.h"
 #include "client/platform/linux/linux_power_plans.h"
 #include "client/platform/linux/linux_system_restart.h"
@@ -78,8 +81,8 @@
 #include "tests/client/support/loopback_dns_peer.h"
 #include "tests/client/tweaks/fake_adapter_eee.h"
 #include "tests/support/amdgpu_sysfs_tree.h"
+#include "tests/support/helper_session_host.h"
 #include "tests/support/systemctl_stand_in.h"
-#include "tools/helper/prefetch_service.h"
 
 namespace {
 
@@ -584,35 +587,30 @@ class BoostTestbench : public QObject {
 
   // SuperFetch over this system's prefetch service: Debian's preload daemon under a stand-in of
   // systemd's tool ("absent", or its file state "enabled", "disabled" or "masked", and whether it
-  // runs), switched by the helper's own code for the program (root's record in the bench's
-  // folder). Before the page's controllers are made.
-  Q_INVOKABLE void usePrefetchService(const QString& state, bool active) {
+  // runs), switched by the helper's own session for the program over the program's real link
+  // (root's record in the bench's folder), so that the window reads what the helper answers.
+  // Before the page's controllers are made. Empty, or why the helper's session cannot serve here
+  // (the link trusts only root's socket).
+  Q_INVOKABLE QString usePrefetchService(const QString& state, bool active) {
     systemctl_ = std::make_unique<velquor_test::SystemctlStandIn>(
         files_.filePath(QStringLiteral("systemctl")).toStdString());
     setPrefetchService(state, active);
-    velquor_helper::PrefetchPlaces places{systemctl_->tool(),
-                                          files_.filePath(QStringLiteral("root")).toStdString()};
-    HelperRequest helper = [places](const HelperAsk& ask) -> std::string {
-      velquor_helper::PrefetchBody body;
-      if (ask.command != velquor_helper::Command::prefetch_service ||
-          ask.body.size() != sizeof(body)) {
-        return "not the prefetch service's request";
-      }
-      std::memcpy(&body, ask.body.data(), sizeof(body));
-      int detail = 0;
-      std::string error;
-      if (velquor_helper::switch_prefetch_service(
-              places, static_cast<velquor_helper::PrefetchAction>(body.action), detail, error) ==
-          velquor_helper::Status::ok) {
-        return {};
-      }
-      return (ask.needed + QStringLiteral(": Velquor's helper did not make the change: ") +
-              QString::fromStdString(error))
-          .toStdString();
-    };
-    preload_ = std::make_unique<PreloadService>(indexerTools_, helper,
+    velquor_helper::SessionSetup setup;
+    setup.uid = ::getuid();
+    setup.prefetch = {systemctl_->tool(), files_.filePath(QStringLiteral("root")).toStdString()};
+    std::string unavailable;
+    prefetchLink_.reset();
+    prefetchHelper_ = velquor_test::HelperSessionHost::start(setup, unavailable);
+    if (prefetchHelper_) {
+      HelperLink::Options options;
+      options.socket_path = prefetchHelper_->socket_path();
+      prefetchLink_ = std::make_shared<HelperLink>(options);
+      unavailable = prefetchLink_->connect_to_running();
+    }
+    preload_ = std::make_unique<PreloadService>(indexerTools_, helper_requests(prefetchLink_),
                                                 QString::fromStdString(systemctl_->tool()));
     pointServices();
+    return QString::fromStdString(unavailable);
   }
   Q_INVOKABLE void setPrefetchService(const QString& state, bool active) {
     systemctl_->set(state.toStdString(), active);
@@ -1031,6 +1029,9 @@ class BoostTestbench : public QObject {
   ProcessCommandRunner indexerTools_;
   std::unique_ptr<DesktopFileIndexers> indexers_;
   std::unique_ptr<velquor_test::SystemctlStandIn> systemctl_;
+  // The helper's session that switches the prefetch service, and the program's link to it.
+  std::unique_ptr<velquor_test::HelperSessionHost> prefetchHelper_;
+  std::shared_ptr<HelperLink> prefetchLink_;
   std::unique_ptr<PreloadService> preload_;
   // The simulated keyboard while the program's platform has GNOME's key repeat.
   std::unique_ptr<FilterKeys> simKeys_;
