@@ -554,6 +554,9 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
         unmark_process_sockets(pid, routing_->spec.steer_mark, marked->second);
         routing_->marked.erase(marked);
       }
+      if (status == Status::not_ours) {
+        last_error_ = "process " + std::to_string(process->pid) + " was not moved by this helper";
+      }
       return answer(command, sequence, status, detail);
     }
     case Command::bypass_flow: {
@@ -671,7 +674,9 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
       const Status status =
           sender_.send(*datagram, setup_.uid, routing_->tree->ids(), routing_->spec.steer_mark,
                        routing_->spec.reply_mark, detail);
-      return answer(command, sequence, status, detail);
+      // No words: a refused datagram is no line of the log.
+      return answer(command, sequence, status, detail, {},
+                    status == Status::not_ours ? Reason(ReasonCode::not_users_socket) : Reason());
     }
     case Command::shaping_start: {
       if (!empty_body()) return bad();
@@ -751,8 +756,18 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
       PageOutReply reply;
       const Status status =
           memory_.page_out(static_cast<pid_t>(process->pid), setup_.uid, reply.bytes, detail);
-      return answer(command, sequence, status, detail, bytes_of(reply),
-                    process_reason(status, detail, process->pid));
+      Reason why = process_reason(status, detail, process->pid);
+      // The kernel too may refuse a process of the user's: the words then say so. Only what is
+      // said depends on this second look.
+      if (status == Status::refused) {
+        int ignored = 0;
+        const auto looked = ProcessHandle::open(static_cast<pid_t>(process->pid), ignored);
+        if (looked && looked->of(setup_.uid)) {
+          why = Reason(ReasonCode::none, {},
+                       "the kernel refused to page out process " + std::to_string(process->pid));
+        }
+      }
+      return answer(command, sequence, status, detail, bytes_of(reply), std::move(why));
     }
     case Command::drop_caches: {
       if (!empty_body()) return bad();
