@@ -1189,15 +1189,16 @@ std::string HelperLink::reason_sentence(const vh::Reason& reason) {
                       .arg(number(values[0])));
     case ReasonCode::not_physical_adapter:
       return text(
-          Texts::tr("It is no physical network adapter but a device that software made "
-                    "(a virtual Ethernet pair, a bridge, a tunnel): the helper changes "
-                    "only the machine's own adapters."));
+          Texts::tr("The interface is no physical network adapter but a device that software "
+                    "made (a virtual Ethernet pair, a bridge, a tunnel): the helper changes only "
+                    "the machine's own adapters."));
     case ReasonCode::no_eee:
       return text(Texts::tr("The adapter has no Energy-Efficient Ethernet."));
     case ReasonCode::eee_changes_bound:
-      return text(Texts::tr("It was switched as often as the helper allows (%1 changes within %2 "
-                            "seconds), since each switch may renegotiate the link of every user "
-                            "of this computer: try again in a minute.")
+      return text(Texts::tr("The adapter's Energy-Efficient Ethernet was switched as often as "
+                            "the helper allows (%1 changes within %2 seconds), since each switch "
+                            "may renegotiate the link for every user of this computer: try again "
+                            "later.")
                       .arg(number(values[0]), number(values[1])));
     case ReasonCode::no_amdgpu_card:
       return text(

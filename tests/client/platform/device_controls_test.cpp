@@ -193,8 +193,8 @@ TEST_F(EthtoolEeeNamespaceTest, AUsersChangeReachesTheHelperWhichTurnsAwayAVeth)
     adapter.name = "vq0";
     std::string refusal;
     if (eee.set_enabled(adapter, false, SystemWait{}, refusal)) return 1;
-    if (refusal.rfind("Energy-Efficient Ethernet of vq0 was not switched: It is no physical "
-                      "network adapter",
+    if (refusal.rfind("Energy-Efficient Ethernet of vq0 was not switched: The interface is no "
+                      "physical network adapter",
                       0) != 0) {
       std::fprintf(stderr, "%s\n", refusal.c_str());
       return 2;

@@ -152,13 +152,13 @@ TEST_F(HelperReasonsLinkTest, TheHelpersReasonReachesTheUserInTheProgramsWords) 
   } cases[] = {
       {"a fifth change of the adapter within the minute",
        [&] { return users.set(7, "eth7", !eee_on); },
-       "Energy-Efficient Ethernet of eth7 was not switched: It was switched as often as the "
-       "helper allows (4 changes within 60 seconds), since each switch may renegotiate the link "
-       "of every user of this computer: try again in a minute."},
+       "Energy-Efficient Ethernet of eth7 was not switched: The adapter's Energy-Efficient "
+       "Ethernet was switched as often as the helper allows (4 changes within 60 seconds), since "
+       "each switch may renegotiate the link for every user of this computer: try again later."},
       {"a link software made", [&] { return users.set(8, "veth8", false); },
-       "Energy-Efficient Ethernet of veth8 was not switched: It is no physical network adapter "
-       "but a device that software made (a virtual Ethernet pair, a bridge, a tunnel): the helper "
-       "changes only the machine's own adapters."},
+       "Energy-Efficient Ethernet of veth8 was not switched: The interface is no physical network "
+       "adapter but a device that software made (a virtual Ethernet pair, a bridge, a tunnel): the "
+       "helper changes only the machine's own adapters."},
       {"a give-back of the prefetch service with nothing to give back",
        [&] { return ask_helper(link.get(), reasons_prefetch_give_back()); },
        "Velquor's helper did not make the change: The prefetch service was not switched off "
