@@ -29,7 +29,8 @@ using namespace velquor_helper;
 
 // --- the reason part --------------------------------------------------------------------------
 
-std::vector<std::uint8_t> reason_tail_after(std::span<const std::uint8_t> before, const ReplyReason& tail) {
+std::vector<std::uint8_t> reason_tail_after(std::span<const std::uint8_t> before,
+                                            const ReplyReason& tail) {
   std::vector<std::uint8_t> body(before.begin(), before.end());
   const auto bytes = bytes_of(tail);
   body.insert(body.end(), bytes.begin(), bytes.end());
