@@ -26,6 +26,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -43,6 +44,7 @@
 #include "client/app/velquor_app.h"
 #include "client/http/track_manager.h"
 #include "client/platform/linux/desktop_file_indexers.h"
+#include "client/platform/linux/ethtool_adapter_eee.h"
 #include "client/platform/linux/gnome_key_repeat.h"
 #include "client/platform/linux/helper_link.h"
 #include "client/platform/linux/helper_requests.h"
@@ -336,6 +338,70 @@ class BoostTestbench : public QObject {
     }
     pointServices();
   }
+  // The adapter `name` with Energy-Efficient Ethernet on, as this system's program changes it for
+  // a user: the kernel refuses the user every change, so the program asks the helper, whose own
+  // session (over the program's real link) switches the adapter, as often as it allows within a
+  // minute that never passes here. Before the page's controllers are made. Empty, or why the
+  // helper's session cannot serve here (the link trusts only root's socket).
+  Q_INVOKABLE QString useHelperAdapterEee(const QString& name) {
+    struct Adapter {
+      std::mutex mutex;
+      bool enabled = true;
+      int writes = 0;
+    };
+    auto adapter = std::make_shared<Adapter>();
+    const auto list = [name = name.toStdString()](std::vector<velquor_helper::NetworkDevice>& all) {
+      velquor_helper::NetworkDevice device;
+      device.index = 2;
+      device.name = name;
+      device.ethernet = true;
+      device.has_hardware_address = true;
+      all = {device};
+      return 0;
+    };
+    const auto read = [adapter](const std::string&, velquor_helper::EeeSettings& settings) {
+      std::lock_guard lock(adapter->mutex);
+      settings.supported = 0x28;
+      settings.enabled = adapter->enabled;
+      return 0;
+    };
+    velquor_helper::AdapterEeeChanges::System system;
+    system.list = list;
+    system.read = read;
+    system.write = [adapter](const std::string&, bool enable) {
+      std::lock_guard lock(adapter->mutex);
+      adapter->enabled = enable;
+      ++adapter->writes;
+      return 0;
+    };
+    system.now = [] { return std::chrono::steady_clock::time_point{}; };
+    helperEeeWrites_ = [adapter] {
+      std::lock_guard lock(adapter->mutex);
+      return adapter->writes;
+    };
+    helperEeeChanges_ = std::make_unique<velquor_helper::AdapterEeeChanges>(system);
+    velquor_helper::SessionSetup setup;
+    setup.uid = ::getuid();
+    setup.eee_changes = helperEeeChanges_.get();
+    std::string unavailable;
+    eeeLink_.reset();
+    eeeHelper_ = velquor_test::HelperSessionHost::start(setup, unavailable);
+    if (eeeHelper_) {
+      HelperLink::Options options;
+      options.socket_path = eeeHelper_->socket_path();
+      eeeLink_ = std::make_shared<HelperLink>(options);
+      unavailable = eeeLink_->connect_to_running();
+    }
+    EthtoolAdapterEee::Kernel kernel;
+    kernel.devices = list;
+    kernel.read = read;
+    kernel.write = [](const std::string&, bool) { return EPERM; };
+    helperEee_ = std::make_unique<EthtoolAdapterEee>(kernel, helper_requests(eeeLink_));
+    pointServices();
+    return QString::fromStdString(unavailable);
+  }
+  // How often the helper switched the adapter of useHelperAdapterEee().
+  Q_INVOKABLE int helperAdapterWrites() const { return helperEeeWrites_ ? helperEeeWrites_() : 0; }
   // The drivers refuse a change with `reason` (empty: they take it again).
   Q_INVOKABLE void refuseAdapterChanges(const QString& reason) {
     std::lock_guard lock(adapterEee_->mutex);
@@ -995,6 +1061,7 @@ class BoostTestbench : public QObject {
     services.dns.dns_port = port_;
     services.boost.system_folder = QString::fromLatin1(kSystemFolder);
     if (adapterEee_) services.boost.adapter_eee = adapterEee_.get();
+    if (helperEee_) services.boost.adapter_eee = helperEee_.get();
     if (powerConfig_) services.boost.power = powerConfig_.get();
     if (restart_) services.boost.restart = restart_.get();
     if (fastKeys_) services.boost.fast_keys = [keys = fastKeys_] { return keys; };
@@ -1018,6 +1085,13 @@ class BoostTestbench : public QObject {
   bool lockHiveOnError_ = false;
   QTemporaryDir files_;
   std::unique_ptr<FakeAdapterEee> adapterEee_;
+  // The helper's session that switches an adapter's EEE, the program's link to it, and the
+  // program's side over both.
+  std::unique_ptr<velquor_helper::AdapterEeeChanges> helperEeeChanges_;
+  std::unique_ptr<velquor_test::HelperSessionHost> eeeHelper_;
+  std::shared_ptr<HelperLink> eeeLink_;
+  std::unique_ptr<EthtoolAdapterEee> helperEee_;
+  std::function<int()> helperEeeWrites_;
   std::unique_ptr<PowerProfilesOnPrivateBus> powerDaemon_;
   std::unique_ptr<LinuxPowerPlans> powerPlans_;
   std::unique_ptr<PowerConfig> powerConfig_;
