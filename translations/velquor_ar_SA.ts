@@ -1934,6 +1934,10 @@
         <source>Switching Energy-Efficient Ethernet of %1 needs administrator rights (CAP_NET_ADMIN)</source>
         <translation>يتطلب تبديل Energy-Efficient Ethernet على %1 صلاحيات المسؤول (CAP_NET_ADMIN)</translation>
     </message>
+    <message>
+        <source>Energy-Efficient Ethernet of %1 was not switched</source>
+        <translation>لم يُبدَّل Energy-Efficient Ethernet على %1</translation>
+    </message>
 </context>
 <context>
     <name>Exceptions</name>
@@ -3630,6 +3634,74 @@ network connections.</source>
         <source>The kernel&apos;s packet log for programs (nfnetlink_log) could not be used.</source>
         <translation>تعذّر استخدام سجل الحزم الذي توفره النواة للبرامج (nfnetlink_log).</translation>
     </message>
+    <message>
+        <source>The process %1 is not one of yours: the helper acts only on the processes of the user it serves.</source>
+        <translation>العملية %1 ليست من عملياتك: لا تتصرف العملية المساعدة إلا في عمليات المستخدم الذي تخدمه.</translation>
+    </message>
+    <message>
+        <source>The process %1 has ended.</source>
+        <translation>انتهت العملية %1.</translation>
+    </message>
+    <message>
+        <source>The process %1 is no game that Velquor routes: only a routed game is raised above normal priority.</source>
+        <translation>العملية %1 ليست لعبة يوجّهها Velquor: لا تُرفع فوق الأولوية العادية إلا لعبة موجَّهة.</translation>
+    </message>
+    <message>
+        <source>No connection of yours has these ends: the helper acts only on your own connections.</source>
+        <translation>لا يوجد اتصال لك بهذين الطرفين: لا تتصرف العملية المساعدة إلا في اتصالاتك أنت.</translation>
+    </message>
+    <message>
+        <source>No socket of yours has this address: the helper acts only on your own sockets.</source>
+        <translation>لا يوجد مقبس لك بهذا العنوان: لا تتصرف العملية المساعدة إلا في مقابسك أنت.</translation>
+    </message>
+    <message>
+        <source>No network interface with the index %1 is here: it may have gone.</source>
+        <translation>لا توجد هنا واجهة شبكة بالفهرس %1: ربما أُزيلت.</translation>
+    </message>
+    <message>
+        <source>The interface is no physical network adapter but a device that software made (a virtual Ethernet pair, a bridge, a tunnel): the helper changes only the machine&apos;s own adapters.</source>
+        <translation>هذه الواجهة ليست محوّل شبكة فعليًا بل جهاز أنشأته البرمجيات (زوج Ethernet افتراضي، أو جسر، أو نفق): لا تغيّر العملية المساعدة إلا محوّلات الجهاز نفسه.</translation>
+    </message>
+    <message>
+        <source>The adapter has no Energy-Efficient Ethernet.</source>
+        <translation>لا يدعم المحوّل Energy-Efficient Ethernet.</translation>
+    </message>
+    <message>
+        <source>The adapter&apos;s Energy-Efficient Ethernet was switched as often as the helper allows (%1 changes within %2 seconds), since each switch may renegotiate the link for every user of this computer: try again later.</source>
+        <translation>بُدِّل Energy-Efficient Ethernet على المحوّل بأقصى ما تسمح به العملية المساعدة (عدد التغييرات: %1 خلال %2 ثانية)، لأن كل تبديل قد يعيد التفاوض على الوصلة لجميع مستخدمي هذا الحاسوب: حاول مرة أخرى لاحقًا.</translation>
+    </message>
+    <message>
+        <source>card%1 is no graphics card of the amdgpu driver.</source>
+        <translation>card%1 ليست بطاقة رسوميات لبرنامج التشغيل amdgpu.</translation>
+    </message>
+    <message>
+        <source>The graphics card does not take this value: the helper writes only values within the card&apos;s own limits.</source>
+        <translation>لا تقبل بطاقة الرسوميات هذه القيمة: لا تكتب العملية المساعدة إلا قيمًا ضمن حدود البطاقة نفسها.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s prefetch service (Debian&apos;s preload daemon, preload.service) is not installed.</source>
+        <translation>خدمة الجلب المسبق في النظام (خادم preload في Debian، preload.service) غير مثبَّتة.</translation>
+    </message>
+    <message>
+        <source>The prefetch service was not switched off through Velquor&apos;s helper, so there is nothing to give back: it stays as it is.</source>
+        <translation>لم تُوقَف خدمة الجلب المسبق عبر مساعد Velquor، لذا لا يوجد ما يُعاد: تبقى كما هي.</translation>
+    </message>
+    <message>
+        <source>The helper does this at most %1 times within %2 seconds, since it changes the computer for every user: try again later.</source>
+        <translation>تنفّذ العملية المساعدة هذا بحد أقصى %1 مرة خلال %2 ثانية، لأنه يغيّر الحاسوب لجميع المستخدمين: حاول مرة أخرى لاحقًا.</translation>
+    </message>
+    <message>
+        <source>The helper keeps at most %1 of these at once.</source>
+        <translation>تحتفظ العملية المساعدة بحد أقصى %1 من هذه في الوقت نفسه.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s tool did not finish within %1 seconds, and the helper ended it.</source>
+        <translation>لم تنتهِ أداة النظام خلال %1 ثانية، فأنهتها العملية المساعدة.</translation>
+    </message>
+    <message>
+        <source>The helper says: %1</source>
+        <translation>تقول العملية المساعدة: %1</translation>
+    </message>
 </context>
 <context>
     <name>HelperRequests</name>
@@ -3648,6 +3720,10 @@ network connections.</source>
     <message>
         <source>%1: Velquor&apos;s helper did not make the change: %2</source>
         <translation>%1: لم يُجرِ مساعد Velquor التغيير: %2</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper did not make the change</source>
+        <translation>لم يُجرِ مساعد Velquor التغيير</translation>
     </message>
 </context>
 <context>

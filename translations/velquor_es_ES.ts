@@ -1934,6 +1934,10 @@
         <source>Switching Energy-Efficient Ethernet of %1 needs administrator rights (CAP_NET_ADMIN)</source>
         <translation>Cambiar Energy-Efficient Ethernet de %1 requiere derechos de administrador (CAP_NET_ADMIN)</translation>
     </message>
+    <message>
+        <source>Energy-Efficient Ethernet of %1 was not switched</source>
+        <translation>No se cambió Energy-Efficient Ethernet de %1</translation>
+    </message>
 </context>
 <context>
     <name>Exceptions</name>
@@ -3630,6 +3634,74 @@ conexiones de red.</translation>
         <source>The kernel&apos;s packet log for programs (nfnetlink_log) could not be used.</source>
         <translation>No se pudo usar el registro de paquetes del kernel para programas (nfnetlink_log).</translation>
     </message>
+    <message>
+        <source>The process %1 is not one of yours: the helper acts only on the processes of the user it serves.</source>
+        <translation>El proceso %1 no es suyo: el proceso auxiliar solo actúa sobre los procesos del usuario al que sirve.</translation>
+    </message>
+    <message>
+        <source>The process %1 has ended.</source>
+        <translation>El proceso %1 ha terminado.</translation>
+    </message>
+    <message>
+        <source>The process %1 is no game that Velquor routes: only a routed game is raised above normal priority.</source>
+        <translation>El proceso %1 no es un juego que Velquor enrute: solo un juego enrutado recibe una prioridad superior a la normal.</translation>
+    </message>
+    <message>
+        <source>No connection of yours has these ends: the helper acts only on your own connections.</source>
+        <translation>Ninguna conexión suya tiene estos extremos: el proceso auxiliar solo actúa sobre sus propias conexiones.</translation>
+    </message>
+    <message>
+        <source>No socket of yours has this address: the helper acts only on your own sockets.</source>
+        <translation>Ningún socket suyo tiene esta dirección: el proceso auxiliar solo actúa sobre sus propios sockets.</translation>
+    </message>
+    <message>
+        <source>No network interface with the index %1 is here: it may have gone.</source>
+        <translation>Aquí no hay ninguna interfaz de red con el índice %1: puede que haya desaparecido.</translation>
+    </message>
+    <message>
+        <source>The interface is no physical network adapter but a device that software made (a virtual Ethernet pair, a bridge, a tunnel): the helper changes only the machine&apos;s own adapters.</source>
+        <translation>La interfaz no es un adaptador de red físico, sino un dispositivo creado por software (un par Ethernet virtual, un puente, un túnel): el proceso auxiliar solo cambia los adaptadores propios del equipo.</translation>
+    </message>
+    <message>
+        <source>The adapter has no Energy-Efficient Ethernet.</source>
+        <translation>El adaptador no tiene Energy-Efficient Ethernet.</translation>
+    </message>
+    <message>
+        <source>The adapter&apos;s Energy-Efficient Ethernet was switched as often as the helper allows (%1 changes within %2 seconds), since each switch may renegotiate the link for every user of this computer: try again later.</source>
+        <translation>Energy-Efficient Ethernet del adaptador ya se cambió tantas veces como permite el proceso auxiliar (%1 cambios en %2 segundos), porque cada cambio puede renegociar el enlace para todos los usuarios de este equipo: inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <source>card%1 is no graphics card of the amdgpu driver.</source>
+        <translation>card%1 no es una tarjeta gráfica del controlador amdgpu.</translation>
+    </message>
+    <message>
+        <source>The graphics card does not take this value: the helper writes only values within the card&apos;s own limits.</source>
+        <translation>La tarjeta gráfica no admite este valor: el proceso auxiliar solo escribe valores dentro de los límites propios de la tarjeta.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s prefetch service (Debian&apos;s preload daemon, preload.service) is not installed.</source>
+        <translation>El servicio de precarga del sistema (el demonio preload de Debian, preload.service) no está instalado.</translation>
+    </message>
+    <message>
+        <source>The prefetch service was not switched off through Velquor&apos;s helper, so there is nothing to give back: it stays as it is.</source>
+        <translation>El servicio de precarga no se desactivó a través del asistente de Velquor, así que no hay nada que devolver: se queda como está.</translation>
+    </message>
+    <message>
+        <source>The helper does this at most %1 times within %2 seconds, since it changes the computer for every user: try again later.</source>
+        <translation>El proceso auxiliar hace esto como máximo %1 veces en %2 segundos, porque cambia el equipo para todos los usuarios: inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <source>The helper keeps at most %1 of these at once.</source>
+        <translation>El proceso auxiliar mantiene como máximo %1 de estos a la vez.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s tool did not finish within %1 seconds, and the helper ended it.</source>
+        <translation>La herramienta del sistema no terminó en %1 segundos y el proceso auxiliar la detuvo.</translation>
+    </message>
+    <message>
+        <source>The helper says: %1</source>
+        <translation>El proceso auxiliar dice: %1</translation>
+    </message>
 </context>
 <context>
     <name>HelperRequests</name>
@@ -3648,6 +3720,10 @@ conexiones de red.</translation>
     <message>
         <source>%1: Velquor&apos;s helper did not make the change: %2</source>
         <translation>%1: el asistente de Velquor no hizo el cambio: %2</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper did not make the change</source>
+        <translation>El asistente de Velquor no hizo el cambio</translation>
     </message>
 </context>
 <context>

@@ -1934,6 +1934,10 @@
         <source>Switching Energy-Efficient Ethernet of %1 needs administrator rights (CAP_NET_ADMIN)</source>
         <translation>Alterar o Energy-Efficient Ethernet de %1 exige direitos de administrador (CAP_NET_ADMIN)</translation>
     </message>
+    <message>
+        <source>Energy-Efficient Ethernet of %1 was not switched</source>
+        <translation>O Energy-Efficient Ethernet de %1 não foi alterado</translation>
+    </message>
 </context>
 <context>
     <name>Exceptions</name>
@@ -3630,6 +3634,74 @@ conexões de rede.</translation>
         <source>The kernel&apos;s packet log for programs (nfnetlink_log) could not be used.</source>
         <translation>Não foi possível usar o registro de pacotes do kernel para programas (nfnetlink_log).</translation>
     </message>
+    <message>
+        <source>The process %1 is not one of yours: the helper acts only on the processes of the user it serves.</source>
+        <translation>O processo %1 não é seu: o processo auxiliar age apenas sobre os processos do usuário que atende.</translation>
+    </message>
+    <message>
+        <source>The process %1 has ended.</source>
+        <translation>O processo %1 terminou.</translation>
+    </message>
+    <message>
+        <source>The process %1 is no game that Velquor routes: only a routed game is raised above normal priority.</source>
+        <translation>O processo %1 não é um jogo que o Velquor roteia: só um jogo roteado recebe prioridade acima da normal.</translation>
+    </message>
+    <message>
+        <source>No connection of yours has these ends: the helper acts only on your own connections.</source>
+        <translation>Nenhuma conexão sua tem essas extremidades: o processo auxiliar age apenas sobre as suas próprias conexões.</translation>
+    </message>
+    <message>
+        <source>No socket of yours has this address: the helper acts only on your own sockets.</source>
+        <translation>Nenhum socket seu tem esse endereço: o processo auxiliar age apenas sobre os seus próprios sockets.</translation>
+    </message>
+    <message>
+        <source>No network interface with the index %1 is here: it may have gone.</source>
+        <translation>Não há aqui nenhuma interface de rede com o índice %1: talvez tenha sido removida.</translation>
+    </message>
+    <message>
+        <source>The interface is no physical network adapter but a device that software made (a virtual Ethernet pair, a bridge, a tunnel): the helper changes only the machine&apos;s own adapters.</source>
+        <translation>A interface não é um adaptador de rede físico, mas um dispositivo criado por software (um par Ethernet virtual, uma ponte, um túnel): o processo auxiliar altera apenas os adaptadores da própria máquina.</translation>
+    </message>
+    <message>
+        <source>The adapter has no Energy-Efficient Ethernet.</source>
+        <translation>O adaptador não tem Energy-Efficient Ethernet.</translation>
+    </message>
+    <message>
+        <source>The adapter&apos;s Energy-Efficient Ethernet was switched as often as the helper allows (%1 changes within %2 seconds), since each switch may renegotiate the link for every user of this computer: try again later.</source>
+        <translation>O Energy-Efficient Ethernet do adaptador já foi alterado tantas vezes quanto o processo auxiliar permite (%1 alterações em %2 segundos), pois cada alteração pode renegociar o link para todos os usuários deste computador: tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>card%1 is no graphics card of the amdgpu driver.</source>
+        <translation>card%1 não é uma placa de vídeo do driver amdgpu.</translation>
+    </message>
+    <message>
+        <source>The graphics card does not take this value: the helper writes only values within the card&apos;s own limits.</source>
+        <translation>A placa de vídeo não aceita este valor: o processo auxiliar grava apenas valores dentro dos limites da própria placa.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s prefetch service (Debian&apos;s preload daemon, preload.service) is not installed.</source>
+        <translation>O serviço de pré-carregamento do sistema (o daemon preload do Debian, preload.service) não está instalado.</translation>
+    </message>
+    <message>
+        <source>The prefetch service was not switched off through Velquor&apos;s helper, so there is nothing to give back: it stays as it is.</source>
+        <translation>O serviço de pré-carregamento não foi desligado pelo auxiliar do Velquor, então não há nada a devolver: ele fica como está.</translation>
+    </message>
+    <message>
+        <source>The helper does this at most %1 times within %2 seconds, since it changes the computer for every user: try again later.</source>
+        <translation>O processo auxiliar faz isto no máximo %1 vezes em %2 segundos, pois altera o computador para todos os usuários: tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>The helper keeps at most %1 of these at once.</source>
+        <translation>O processo auxiliar mantém no máximo %1 destes ao mesmo tempo.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s tool did not finish within %1 seconds, and the helper ended it.</source>
+        <translation>A ferramenta do sistema não terminou em %1 segundos, e o processo auxiliar a encerrou.</translation>
+    </message>
+    <message>
+        <source>The helper says: %1</source>
+        <translation>O processo auxiliar diz: %1</translation>
+    </message>
 </context>
 <context>
     <name>HelperRequests</name>
@@ -3648,6 +3720,10 @@ conexões de rede.</translation>
     <message>
         <source>%1: Velquor&apos;s helper did not make the change: %2</source>
         <translation>%1: o auxiliar do Velquor não fez a alteração: %2</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper did not make the change</source>
+        <translation>O auxiliar do Velquor não fez a alteração</translation>
     </message>
 </context>
 <context>

@@ -1934,6 +1934,10 @@
         <source>Switching Energy-Efficient Ethernet of %1 needs administrator rights (CAP_NET_ADMIN)</source>
         <translation>Для переключения Energy-Efficient Ethernet на %1 нужны права администратора (CAP_NET_ADMIN)</translation>
     </message>
+    <message>
+        <source>Energy-Efficient Ethernet of %1 was not switched</source>
+        <translation>Energy-Efficient Ethernet на %1 не переключён</translation>
+    </message>
 </context>
 <context>
     <name>Exceptions</name>
@@ -3630,6 +3634,74 @@ network connections.</source>
         <source>The kernel&apos;s packet log for programs (nfnetlink_log) could not be used.</source>
         <translation>Не удалось использовать журнал пакетов ядра для программ (nfnetlink_log).</translation>
     </message>
+    <message>
+        <source>The process %1 is not one of yours: the helper acts only on the processes of the user it serves.</source>
+        <translation>Процесс %1 не ваш: вспомогательный процесс действует только на процессы пользователя, которого обслуживает.</translation>
+    </message>
+    <message>
+        <source>The process %1 has ended.</source>
+        <translation>Процесс %1 завершился.</translation>
+    </message>
+    <message>
+        <source>The process %1 is no game that Velquor routes: only a routed game is raised above normal priority.</source>
+        <translation>Процесс %1 — не игра, которую маршрутизирует Velquor: приоритет выше обычного получает только маршрутизируемая игра.</translation>
+    </message>
+    <message>
+        <source>No connection of yours has these ends: the helper acts only on your own connections.</source>
+        <translation>Ни одно ваше соединение не имеет таких концов: вспомогательный процесс действует только на ваши собственные соединения.</translation>
+    </message>
+    <message>
+        <source>No socket of yours has this address: the helper acts only on your own sockets.</source>
+        <translation>Ни один ваш сокет не имеет такого адреса: вспомогательный процесс действует только на ваши собственные сокеты.</translation>
+    </message>
+    <message>
+        <source>No network interface with the index %1 is here: it may have gone.</source>
+        <translation>Сетевого интерфейса с индексом %1 здесь нет: возможно, он исчез.</translation>
+    </message>
+    <message>
+        <source>The interface is no physical network adapter but a device that software made (a virtual Ethernet pair, a bridge, a tunnel): the helper changes only the machine&apos;s own adapters.</source>
+        <translation>Этот интерфейс — не физический сетевой адаптер, а устройство, созданное программно (виртуальная пара Ethernet, мост, туннель): вспомогательный процесс меняет только собственные адаптеры компьютера.</translation>
+    </message>
+    <message>
+        <source>The adapter has no Energy-Efficient Ethernet.</source>
+        <translation>У адаптера нет Energy-Efficient Ethernet.</translation>
+    </message>
+    <message>
+        <source>The adapter&apos;s Energy-Efficient Ethernet was switched as often as the helper allows (%1 changes within %2 seconds), since each switch may renegotiate the link for every user of this computer: try again later.</source>
+        <translation>Energy-Efficient Ethernet адаптера переключали так часто, как позволяет вспомогательный процесс (изменений: %1 за %2 с), ведь каждое переключение может заново согласовать канал для всех пользователей этого компьютера: попробуйте позже.</translation>
+    </message>
+    <message>
+        <source>card%1 is no graphics card of the amdgpu driver.</source>
+        <translation>card%1 — не видеокарта драйвера amdgpu.</translation>
+    </message>
+    <message>
+        <source>The graphics card does not take this value: the helper writes only values within the card&apos;s own limits.</source>
+        <translation>Видеокарта не принимает это значение: вспомогательный процесс записывает только значения в пределах собственных ограничений карты.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s prefetch service (Debian&apos;s preload daemon, preload.service) is not installed.</source>
+        <translation>Системная служба предварительной загрузки (демон preload из Debian, preload.service) не установлена.</translation>
+    </message>
+    <message>
+        <source>The prefetch service was not switched off through Velquor&apos;s helper, so there is nothing to give back: it stays as it is.</source>
+        <translation>Служба предварительной загрузки не отключалась через помощник Velquor, поэтому возвращать нечего: она остаётся как есть.</translation>
+    </message>
+    <message>
+        <source>The helper does this at most %1 times within %2 seconds, since it changes the computer for every user: try again later.</source>
+        <translation>Вспомогательный процесс делает это не более %1 раз за %2 с, ведь это меняет компьютер для всех пользователей: попробуйте позже.</translation>
+    </message>
+    <message>
+        <source>The helper keeps at most %1 of these at once.</source>
+        <translation>Вспомогательный процесс держит одновременно не более %1 таких элементов.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s tool did not finish within %1 seconds, and the helper ended it.</source>
+        <translation>Системная утилита не завершилась за %1 с, и вспомогательный процесс её остановил.</translation>
+    </message>
+    <message>
+        <source>The helper says: %1</source>
+        <translation>Вспомогательный процесс сообщает: %1</translation>
+    </message>
 </context>
 <context>
     <name>HelperRequests</name>
@@ -3648,6 +3720,10 @@ network connections.</source>
     <message>
         <source>%1: Velquor&apos;s helper did not make the change: %2</source>
         <translation>%1: помощник Velquor не внёс изменение: %2</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper did not make the change</source>
+        <translation>Помощник Velquor не внёс изменение</translation>
     </message>
 </context>
 <context>

@@ -1934,6 +1934,10 @@
         <source>Switching Energy-Efficient Ethernet of %1 needs administrator rights (CAP_NET_ADMIN)</source>
         <translation>Chuyển Energy-Efficient Ethernet của %1 cần quyền quản trị viên (CAP_NET_ADMIN)</translation>
     </message>
+    <message>
+        <source>Energy-Efficient Ethernet of %1 was not switched</source>
+        <translation>Energy-Efficient Ethernet của %1 chưa được chuyển</translation>
+    </message>
 </context>
 <context>
     <name>Exceptions</name>
@@ -3630,6 +3634,74 @@ các kết nối mạng của bạn.</translation>
         <source>The kernel&apos;s packet log for programs (nfnetlink_log) could not be used.</source>
         <translation>Không thể dùng nhật ký gói của nhân dành cho chương trình (nfnetlink_log).</translation>
     </message>
+    <message>
+        <source>The process %1 is not one of yours: the helper acts only on the processes of the user it serves.</source>
+        <translation>Tiến trình %1 không phải của bạn: tiến trình hỗ trợ chỉ tác động lên các tiến trình của người dùng mà nó phục vụ.</translation>
+    </message>
+    <message>
+        <source>The process %1 has ended.</source>
+        <translation>Tiến trình %1 đã kết thúc.</translation>
+    </message>
+    <message>
+        <source>The process %1 is no game that Velquor routes: only a routed game is raised above normal priority.</source>
+        <translation>Tiến trình %1 không phải là trò chơi mà Velquor định tuyến: chỉ trò chơi được định tuyến mới được nâng lên trên mức ưu tiên bình thường.</translation>
+    </message>
+    <message>
+        <source>No connection of yours has these ends: the helper acts only on your own connections.</source>
+        <translation>Không có kết nối nào của bạn có các đầu này: tiến trình hỗ trợ chỉ tác động lên các kết nối của chính bạn.</translation>
+    </message>
+    <message>
+        <source>No socket of yours has this address: the helper acts only on your own sockets.</source>
+        <translation>Không có socket nào của bạn có địa chỉ này: tiến trình hỗ trợ chỉ tác động lên các socket của chính bạn.</translation>
+    </message>
+    <message>
+        <source>No network interface with the index %1 is here: it may have gone.</source>
+        <translation>Không có giao diện mạng nào có chỉ số %1 ở đây: có thể nó đã biến mất.</translation>
+    </message>
+    <message>
+        <source>The interface is no physical network adapter but a device that software made (a virtual Ethernet pair, a bridge, a tunnel): the helper changes only the machine&apos;s own adapters.</source>
+        <translation>Giao diện này không phải là bộ điều hợp mạng vật lý mà là một thiết bị do phần mềm tạo ra (một cặp Ethernet ảo, một cầu nối, một đường hầm): tiến trình hỗ trợ chỉ thay đổi các bộ điều hợp của chính máy.</translation>
+    </message>
+    <message>
+        <source>The adapter has no Energy-Efficient Ethernet.</source>
+        <translation>Bộ điều hợp không có Energy-Efficient Ethernet.</translation>
+    </message>
+    <message>
+        <source>The adapter&apos;s Energy-Efficient Ethernet was switched as often as the helper allows (%1 changes within %2 seconds), since each switch may renegotiate the link for every user of this computer: try again later.</source>
+        <translation>Energy-Efficient Ethernet của bộ điều hợp đã được chuyển nhiều lần nhất mà tiến trình hỗ trợ cho phép (%1 lần thay đổi trong %2 giây), vì mỗi lần chuyển có thể đàm phán lại liên kết cho mọi người dùng của máy tính này: hãy thử lại sau.</translation>
+    </message>
+    <message>
+        <source>card%1 is no graphics card of the amdgpu driver.</source>
+        <translation>card%1 không phải là card đồ họa của trình điều khiển amdgpu.</translation>
+    </message>
+    <message>
+        <source>The graphics card does not take this value: the helper writes only values within the card&apos;s own limits.</source>
+        <translation>Card đồ họa không nhận giá trị này: tiến trình hỗ trợ chỉ ghi các giá trị nằm trong giới hạn của chính card.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s prefetch service (Debian&apos;s preload daemon, preload.service) is not installed.</source>
+        <translation>Dịch vụ nạp trước của hệ thống (trình nền preload của Debian, preload.service) chưa được cài đặt.</translation>
+    </message>
+    <message>
+        <source>The prefetch service was not switched off through Velquor&apos;s helper, so there is nothing to give back: it stays as it is.</source>
+        <translation>Dịch vụ nạp trước không được tắt thông qua trình trợ giúp của Velquor, nên không có gì để trả lại: nó vẫn giữ nguyên.</translation>
+    </message>
+    <message>
+        <source>The helper does this at most %1 times within %2 seconds, since it changes the computer for every user: try again later.</source>
+        <translation>Tiến trình hỗ trợ chỉ làm việc này tối đa %1 lần trong %2 giây, vì nó thay đổi máy tính cho mọi người dùng: hãy thử lại sau.</translation>
+    </message>
+    <message>
+        <source>The helper keeps at most %1 of these at once.</source>
+        <translation>Tiến trình hỗ trợ chỉ giữ tối đa %1 mục như vậy cùng lúc.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s tool did not finish within %1 seconds, and the helper ended it.</source>
+        <translation>Công cụ của hệ thống không hoàn tất trong %1 giây, và tiến trình hỗ trợ đã dừng nó.</translation>
+    </message>
+    <message>
+        <source>The helper says: %1</source>
+        <translation>Tiến trình hỗ trợ cho biết: %1</translation>
+    </message>
 </context>
 <context>
     <name>HelperRequests</name>
@@ -3648,6 +3720,10 @@ các kết nối mạng của bạn.</translation>
     <message>
         <source>%1: Velquor&apos;s helper did not make the change: %2</source>
         <translation>%1: trình trợ giúp của Velquor đã không thực hiện thay đổi: %2</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper did not make the change</source>
+        <translation>Trình trợ giúp của Velquor đã không thực hiện thay đổi</translation>
     </message>
 </context>
 <context>

@@ -1934,6 +1934,10 @@
         <source>Switching Energy-Efficient Ethernet of %1 needs administrator rights (CAP_NET_ADMIN)</source>
         <translation>切换 %1 的节能以太网（EEE）需要管理员权限（CAP_NET_ADMIN）</translation>
     </message>
+    <message>
+        <source>Energy-Efficient Ethernet of %1 was not switched</source>
+        <translation>%1 的节能以太网（EEE）未切换</translation>
+    </message>
 </context>
 <context>
     <name>Exceptions</name>
@@ -3630,6 +3634,74 @@ network connections.</source>
         <source>The kernel&apos;s packet log for programs (nfnetlink_log) could not be used.</source>
         <translation>无法使用内核面向程序的数据包日志（nfnetlink_log）。</translation>
     </message>
+    <message>
+        <source>The process %1 is not one of yours: the helper acts only on the processes of the user it serves.</source>
+        <translation>进程 %1 不属于您：辅助进程只处理它所服务的用户的进程。</translation>
+    </message>
+    <message>
+        <source>The process %1 has ended.</source>
+        <translation>进程 %1 已结束。</translation>
+    </message>
+    <message>
+        <source>The process %1 is no game that Velquor routes: only a routed game is raised above normal priority.</source>
+        <translation>进程 %1 不是 Velquor 正在路由的游戏：只有被路由的游戏才会被提升到高于正常的优先级。</translation>
+    </message>
+    <message>
+        <source>No connection of yours has these ends: the helper acts only on your own connections.</source>
+        <translation>您没有两端为这些地址的连接：辅助进程只处理您自己的连接。</translation>
+    </message>
+    <message>
+        <source>No socket of yours has this address: the helper acts only on your own sockets.</source>
+        <translation>您没有使用此地址的套接字：辅助进程只处理您自己的套接字。</translation>
+    </message>
+    <message>
+        <source>No network interface with the index %1 is here: it may have gone.</source>
+        <translation>此处没有索引为 %1 的网络接口：它可能已被移除。</translation>
+    </message>
+    <message>
+        <source>The interface is no physical network adapter but a device that software made (a virtual Ethernet pair, a bridge, a tunnel): the helper changes only the machine&apos;s own adapters.</source>
+        <translation>该接口不是物理网络适配器，而是由软件创建的设备（虚拟以太网对、网桥、隧道）：辅助进程只更改本机自己的适配器。</translation>
+    </message>
+    <message>
+        <source>The adapter has no Energy-Efficient Ethernet.</source>
+        <translation>该适配器不支持节能以太网（EEE）。</translation>
+    </message>
+    <message>
+        <source>The adapter&apos;s Energy-Efficient Ethernet was switched as often as the helper allows (%1 changes within %2 seconds), since each switch may renegotiate the link for every user of this computer: try again later.</source>
+        <translation>该适配器的节能以太网（EEE）切换次数已达辅助进程允许的上限（%2 秒内 %1 次），因为每次切换都可能为这台计算机的所有用户重新协商链路：请稍后再试。</translation>
+    </message>
+    <message>
+        <source>card%1 is no graphics card of the amdgpu driver.</source>
+        <translation>card%1 不是 amdgpu 驱动的显卡。</translation>
+    </message>
+    <message>
+        <source>The graphics card does not take this value: the helper writes only values within the card&apos;s own limits.</source>
+        <translation>显卡不接受此值：辅助进程只写入显卡自身限制范围内的值。</translation>
+    </message>
+    <message>
+        <source>The system&apos;s prefetch service (Debian&apos;s preload daemon, preload.service) is not installed.</source>
+        <translation>系统的预读取服务（Debian 的 preload 守护进程，preload.service）未安装。</translation>
+    </message>
+    <message>
+        <source>The prefetch service was not switched off through Velquor&apos;s helper, so there is nothing to give back: it stays as it is.</source>
+        <translation>预读取服务并非通过 Velquor 的助手关闭的，因此没有可恢复的内容：它保持原样。</translation>
+    </message>
+    <message>
+        <source>The helper does this at most %1 times within %2 seconds, since it changes the computer for every user: try again later.</source>
+        <translation>辅助进程在 %2 秒内最多执行 %1 次此操作，因为它会为所有用户更改这台计算机：请稍后再试。</translation>
+    </message>
+    <message>
+        <source>The helper keeps at most %1 of these at once.</source>
+        <translation>辅助进程同时最多保留 %1 个此类项目。</translation>
+    </message>
+    <message>
+        <source>The system&apos;s tool did not finish within %1 seconds, and the helper ended it.</source>
+        <translation>系统工具未在 %1 秒内完成，辅助进程已将其结束。</translation>
+    </message>
+    <message>
+        <source>The helper says: %1</source>
+        <translation>辅助进程提示：%1</translation>
+    </message>
 </context>
 <context>
     <name>HelperRequests</name>
@@ -3648,6 +3720,10 @@ network connections.</source>
     <message>
         <source>%1: Velquor&apos;s helper did not make the change: %2</source>
         <translation>%1：Velquor 的助手未进行更改：%2</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper did not make the change</source>
+        <translation>Velquor 的助手未进行更改</translation>
     </message>
 </context>
 <context>

@@ -1934,6 +1934,10 @@
         <source>Switching Energy-Efficient Ethernet of %1 needs administrator rights (CAP_NET_ADMIN)</source>
         <translation>切換 %1 的節能乙太網路（EEE）需要管理員權限（CAP_NET_ADMIN）</translation>
     </message>
+    <message>
+        <source>Energy-Efficient Ethernet of %1 was not switched</source>
+        <translation>%1 的節能乙太網路（EEE）未切換</translation>
+    </message>
 </context>
 <context>
     <name>Exceptions</name>
@@ -3630,6 +3634,74 @@ network connections.</source>
         <source>The kernel&apos;s packet log for programs (nfnetlink_log) could not be used.</source>
         <translation>無法使用核心供程式使用的封包記錄（nfnetlink_log）。</translation>
     </message>
+    <message>
+        <source>The process %1 is not one of yours: the helper acts only on the processes of the user it serves.</source>
+        <translation>程序 %1 不屬於您：輔助程序只處理它所服務的使用者的程序。</translation>
+    </message>
+    <message>
+        <source>The process %1 has ended.</source>
+        <translation>程序 %1 已結束。</translation>
+    </message>
+    <message>
+        <source>The process %1 is no game that Velquor routes: only a routed game is raised above normal priority.</source>
+        <translation>程序 %1 不是 Velquor 正在路由的遊戲：只有被路由的遊戲才會被提升到高於正常的優先順序。</translation>
+    </message>
+    <message>
+        <source>No connection of yours has these ends: the helper acts only on your own connections.</source>
+        <translation>您沒有兩端為這些位址的連線：輔助程序只處理您自己的連線。</translation>
+    </message>
+    <message>
+        <source>No socket of yours has this address: the helper acts only on your own sockets.</source>
+        <translation>您沒有使用此位址的通訊端：輔助程序只處理您自己的通訊端。</translation>
+    </message>
+    <message>
+        <source>No network interface with the index %1 is here: it may have gone.</source>
+        <translation>此處沒有索引為 %1 的網路介面：它可能已被移除。</translation>
+    </message>
+    <message>
+        <source>The interface is no physical network adapter but a device that software made (a virtual Ethernet pair, a bridge, a tunnel): the helper changes only the machine&apos;s own adapters.</source>
+        <translation>該介面不是實體網路介面卡，而是由軟體建立的裝置（虛擬乙太網路對、橋接器、通道）：輔助程序只變更本機自己的介面卡。</translation>
+    </message>
+    <message>
+        <source>The adapter has no Energy-Efficient Ethernet.</source>
+        <translation>該介面卡不支援節能乙太網路（EEE）。</translation>
+    </message>
+    <message>
+        <source>The adapter&apos;s Energy-Efficient Ethernet was switched as often as the helper allows (%1 changes within %2 seconds), since each switch may renegotiate the link for every user of this computer: try again later.</source>
+        <translation>該介面卡的節能乙太網路（EEE）切換次數已達輔助程序允許的上限（%2 秒內 %1 次），因為每次切換都可能為這台電腦的所有使用者重新協商連結：請稍後再試。</translation>
+    </message>
+    <message>
+        <source>card%1 is no graphics card of the amdgpu driver.</source>
+        <translation>card%1 不是 amdgpu 驅動程式的顯示卡。</translation>
+    </message>
+    <message>
+        <source>The graphics card does not take this value: the helper writes only values within the card&apos;s own limits.</source>
+        <translation>顯示卡不接受此值：輔助程序只寫入顯示卡自身限制範圍內的值。</translation>
+    </message>
+    <message>
+        <source>The system&apos;s prefetch service (Debian&apos;s preload daemon, preload.service) is not installed.</source>
+        <translation>系統的預先載入服務（Debian 的 preload 常駐程式，preload.service）未安裝。</translation>
+    </message>
+    <message>
+        <source>The prefetch service was not switched off through Velquor&apos;s helper, so there is nothing to give back: it stays as it is.</source>
+        <translation>預先載入服務並非透過 Velquor 的協助程式關閉的，因此沒有可還原的內容：它維持原樣。</translation>
+    </message>
+    <message>
+        <source>The helper does this at most %1 times within %2 seconds, since it changes the computer for every user: try again later.</source>
+        <translation>輔助程序在 %2 秒內最多執行 %1 次此操作，因為它會為所有使用者變更這台電腦：請稍後再試。</translation>
+    </message>
+    <message>
+        <source>The helper keeps at most %1 of these at once.</source>
+        <translation>輔助程序同時最多保留 %1 個此類項目。</translation>
+    </message>
+    <message>
+        <source>The system&apos;s tool did not finish within %1 seconds, and the helper ended it.</source>
+        <translation>系統工具未在 %1 秒內完成，輔助程序已將其結束。</translation>
+    </message>
+    <message>
+        <source>The helper says: %1</source>
+        <translation>輔助程序提示：%1</translation>
+    </message>
 </context>
 <context>
     <name>HelperRequests</name>
@@ -3648,6 +3720,10 @@ network connections.</source>
     <message>
         <source>%1: Velquor&apos;s helper did not make the change: %2</source>
         <translation>%1：Velquor 的協助程式未進行變更：%2</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper did not make the change</source>
+        <translation>Velquor 的協助程式未進行變更</translation>
     </message>
 </context>
 <context>

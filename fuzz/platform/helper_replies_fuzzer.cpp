@@ -1,10 +1,13 @@
 // Any bytes as one message of velquor-helper to the program, read as a call waiting for the
 // answer to its request 1 reads it (and as the wait between calls reads notices): a reply's
 // payload is the message's rest after its status, only a process_started notice of a process's
-// own body names a process, and a message that is no helper's is malformed.
+// own body names a process, and a message that is no helper's is malformed. Read as a session that
+// asked for reasons reads it, a reply's payload and reason fill its rest exactly, the reason's
+// words within their bound and free of NULs.
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "client/platform/linux/helper_replies.h"
 
@@ -24,6 +27,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     (void)vh::body_as<vh::HelloReply>(message.payload);
   } else if (!message.payload.empty()) {
+    __builtin_trap();
+  }
+  const helper_replies::Message reasoned = helper_replies::read_message(bytes, 1, true);
+  if (reasoned.kind == Kind::reply) {
+    if (message.kind != Kind::reply) __builtin_trap();
+    const std::size_t rest = size - sizeof(vh::Header) - sizeof(vh::ReplyStatus);
+    const std::size_t words = reasoned.reason.text.size();
+    if (words > vh::kMaxReasonText || reasoned.reason.text.find('\0') != std::string::npos ||
+        reasoned.payload.size() + words + sizeof(vh::ReplyReason) != rest ||
+        reasoned.payload.data() != message.payload.data()) {
+      __builtin_trap();
+    }
+  } else if (reasoned.kind != message.kind && message.kind != Kind::reply) {
     __builtin_trap();
   }
   // Between calls only notices count, whatever sequence they carry.

@@ -532,6 +532,14 @@ std::vector<std::pair<const char*, std::string>> helper_replies() {
   hello.features = kFeatureCloseTcp;
   ProcessBody started;
   started.pid = 4242;
+  // Replies of a session that asked for the helper's reasons.
+  std::vector<std::uint8_t> bounded;
+  append_reason(bounded, Reason(ReasonCode::eee_changes_bound, {4, 60},
+                                "EEE of eth7 was changed 4 times within 60 s: not again yet"));
+  const PageOutReply paged;
+  const auto paged_bytes = bytes_of(paged);
+  std::vector<std::uint8_t> paged_gone(paged_bytes.begin(), paged_bytes.end());
+  append_reason(paged_gone, Reason(ReasonCode::process_gone, {4242}, "process 4242 has ended"));
   const std::uint16_t ports[6] = {40001, 40002, 40003, 40004, 40005, 40006};
   return {
       {"hello", reply(Command::hello, 1, Status::ok, 0, bytes_of(hello))},
@@ -544,6 +552,8 @@ std::vector<std::pair<const char*, std::string>> helper_replies() {
       {"late_reply", reply(Command::set_rules, 7, Status::ok, 0, {})},
       {"process_started", notice(bytes_of(started))},
       {"process_started_cut_short", notice(bytes_of(started).first(3))},
+      {"refused_with_reason", reply(Command::set_eee, 1, Status::refused, EAGAIN, bounded)},
+      {"payload_and_reason", reply(Command::page_out, 1, Status::failed, ESRCH, paged_gone)},
   };
 }
 

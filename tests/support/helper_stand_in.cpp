@@ -81,7 +81,8 @@ std::unique_ptr<HelperStandIn> HelperStandIn::listen_at(std::unique_ptr<HelperSt
                                                         std::uint32_t features,
                                                         std::string& error) {
   stand_in->socket_path_ = socket_path;
-  stand_in->features_ = features;
+  // Its replies are of the first form only, as an older helper's: it never gives reasons.
+  stand_in->features_ = features & ~vh::kFeatureReasons;
   const int fd = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
   sockaddr_un address{};
   address.sun_family = AF_UNIX;

@@ -24,7 +24,8 @@ namespace velquor_test {
 
 class HelperStandIn {
  public:
-  // Null with the reason in `error`. Every feature is offered unless told otherwise.
+  // Null with the reason in `error`. Every feature is offered unless told otherwise, but the
+  // helper's reasons: its replies are those of a helper that gives none.
   static std::unique_ptr<HelperStandIn> start(std::string& error,
                                               std::uint32_t features = ~std::uint32_t{0});
   // The same, listening where a helper that was killed listened (the socket it left goes first),

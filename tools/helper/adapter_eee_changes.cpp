@@ -10,8 +10,10 @@ AdapterEeeChanges::AdapterEeeChanges() = default;
 
 AdapterEeeChanges::AdapterEeeChanges(System system) : system_(std::move(system)) {}
 
-Status AdapterEeeChanges::set(int index, bool enable, int& detail, std::string& error) {
+Status AdapterEeeChanges::set(int index, bool enable, int& detail, Reason& why) {
   detail = 0;
+  why = {};
+  std::string& error = why.text;
   std::vector<NetworkDevice> devices;
   if (const int failure = system_.list(devices)) {
     error = "no list of the network devices";
@@ -23,6 +25,8 @@ Status AdapterEeeChanges::set(int index, bool enable, int& detail, std::string& 
                                    [&](const NetworkDevice& d) { return d.index == index; });
   if (device == devices.end()) {
     error = "no interface " + std::to_string(index);
+    why.code = ReasonCode::no_interface;
+    why.values[0] = index;
     detail = ENODEV;
     return Status::failed;
   }
@@ -30,6 +34,7 @@ Status AdapterEeeChanges::set(int index, bool enable, int& detail, std::string& 
   // tunnel) is not the program's to change.
   if (!device->physical()) {
     error = device->name + " is no physical adapter";
+    why.code = ReasonCode::not_physical_adapter;
     detail = EPERM;
     return Status::refused;
   }
@@ -41,6 +46,7 @@ Status AdapterEeeChanges::set(int index, bool enable, int& detail, std::string& 
   }
   if (settings.supported == 0) {
     error = device->name + " has no Energy-Efficient Ethernet";
+    why.code = ReasonCode::no_eee;
     detail = EOPNOTSUPP;
     return Status::failed;
   }
@@ -51,6 +57,8 @@ Status AdapterEeeChanges::set(int index, bool enable, int& detail, std::string& 
   if (times.size() >= kChanges) {
     error = "EEE of " + device->name + " was changed " + std::to_string(kChanges) +
             " times within " + std::to_string(kWindow.count()) + " s: not again yet";
+    why.code = ReasonCode::eee_changes_bound;
+    why.values = {static_cast<std::int64_t>(kChanges), kWindow.count()};
     detail = EAGAIN;
     return Status::refused;
   }

@@ -37,8 +37,8 @@ class AdapterEeeChanges {
   // EEE of the adapter of interface `index` (of the calling thread's network namespace) on or
   // off: ok, also when it already was; refused for a device that is no physical adapter, or with
   // EAGAIN for one changed kChanges times within the last kWindow; failed with the error number
-  // where the system cannot read or write it. `error` says why for the helper's log.
-  Status set(int index, bool enable, int& detail, std::string& error);
+  // where the system cannot read or write it. `why` says why, for the program and the log.
+  Status set(int index, bool enable, int& detail, Reason& why);
 
  private:
   System system_;

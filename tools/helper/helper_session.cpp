@@ -32,6 +32,25 @@ std::string join(const std::vector<std::string>& lines) {
   return text;
 }
 
+// Why a command that names a process did not reach it, where the status says: another user's,
+// or ended.
+Reason process_reason(Status status, int detail, std::uint32_t pid) {
+  if (status == Status::refused) return {ReasonCode::other_users_process, {pid}};
+  if (status == Status::failed && detail == ESRCH) {
+    return {ReasonCode::process_gone, {pid}, "process " + std::to_string(pid) + " has ended"};
+  }
+  return {};
+}
+
+// The prefetch service's refusals that the program words itself.
+Reason prefetch_reason(Status status, int detail) {
+  if (status == Status::not_ours) return {ReasonCode::prefetch_nothing_to_give_back};
+  if (status == Status::unavailable && detail == ENOENT) {
+    return {ReasonCode::prefetch_not_installed};
+  }
+  return {};
+}
+
 // Thread names are compared without case, as the socket program compares them.
 std::string lowered_name(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -154,11 +173,21 @@ HelperSession::Teardown HelperSession::end() {
 
 HelperSession::Reply HelperSession::answer(std::uint16_t command, std::uint32_t sequence,
                                            Status status, int detail,
-                                           std::span<const std::uint8_t> payload) {
+                                           std::span<const std::uint8_t> payload, Reason reason) {
   std::vector<std::uint8_t> body(sizeof(ReplyStatus) + payload.size());
   ReplyStatus head{static_cast<std::int32_t>(status), detail};
   std::memcpy(body.data(), &head, sizeof(head));
   if (!payload.empty()) std::memcpy(body.data() + sizeof(head), payload.data(), payload.size());
+  if (!reason.text.empty()) last_error_ = reason.text;
+  if (reasons_) {
+    // A success has no reason, whatever the log says of it.
+    if (status == Status::ok) {
+      reason = {};
+    } else if (reason.text.empty()) {
+      reason.text = last_error_;
+    }
+    append_reason(body, reason);
+  }
   Reply reply;
   reply.bytes = encode(static_cast<std::uint16_t>(command | kReplyBit), sequence, body);
   return reply;
@@ -357,11 +386,15 @@ HelperSession::Reply HelperSession::set_priority(std::uint32_t sequence,
   const std::optional<ProcessHandle> process = ProcessHandle::open(pid, error);
   if (!process || pid == caller_ || pid == ::getpid() || !process->of(setup_.uid)) {
     last_error_ = "process " + std::to_string(priority.pid) + " is not the served user's";
-    return answer(command, sequence, Status::refused);
+    return answer(command, sequence, Status::refused, 0, {},
+                  {ReasonCode::other_users_process, {priority.pid}});
   }
   const std::optional<int> found = process_nice(*process);
   const std::optional<unsigned long long> start = process->start_time();
-  if (!found || !start) return answer(command, sequence, Status::failed, ESRCH);
+  if (!found || !start) {
+    return answer(command, sequence, Status::failed, ESRCH, {},
+                  process_reason(Status::failed, ESRCH, priority.pid));
+  }
   const auto raised = raised_.find(pid);
   const bool known = raised != raised_.end() && raised->second.start == *start;
   if (priority.nice < 0) {
@@ -371,12 +404,16 @@ HelperSession::Reply HelperSession::set_priority(std::uint32_t sequence,
     if (!name.empty() && name.back() == '\n') name.pop_back();
     if (!routing_->tree->holds(*process) && !routing_->game_names.count(lowered_name(name))) {
       last_error_ = "process " + std::to_string(priority.pid) + " is no routed game";
-      return answer(command, sequence, Status::not_ours);
+      return answer(command, sequence, Status::not_ours, 0, {},
+                    {ReasonCode::not_routed_game, {priority.pid}});
     }
   }
   int detail = 0;
   const Status status = set_process_nice(*process, priority.nice, detail);
-  if (status != Status::ok) return answer(command, sequence, status, detail);
+  if (status != Status::ok) {
+    return answer(command, sequence, status, detail, {},
+                  process_reason(status, detail, priority.pid));
+  }
   if (priority.nice < 0 && !known) {
     raised_[pid] = {*found, *start};
   } else if (priority.nice >= 0 && raised != raised_.end()) {
@@ -387,8 +424,10 @@ HelperSession::Reply HelperSession::set_priority(std::uint32_t sequence,
 
 HelperSession::Reply HelperSession::set_eee(std::uint32_t sequence, const EeeBody& eee) {
   int detail = 0;
-  const Status status = eee_changes_.set(eee.index, eee.enable != 0, detail, last_error_);
-  return answer(static_cast<std::uint16_t>(Command::set_eee), sequence, status, detail);
+  Reason why;
+  const Status status = eee_changes_.set(eee.index, eee.enable != 0, detail, why);
+  return answer(static_cast<std::uint16_t>(Command::set_eee), sequence, status, detail, {},
+                std::move(why));
 }
 
 HelperSession::Reply HelperSession::set_amdgpu_control(std::uint32_t sequence,
@@ -399,13 +438,15 @@ HelperSession::Reply HelperSession::set_amdgpu_control(std::uint32_t sequence,
   AmdgpuCardFolders folders;
   if (!amdgpu_card_folders(setup_.sys_root, body.card, folders)) {
     last_error_ = "card" + std::to_string(body.card) + " is no card of the amdgpu driver";
-    return answer(command, sequence, Status::refused, ENODEV);
+    return answer(command, sequence, Status::refused, ENODEV, {},
+                  {ReasonCode::no_amdgpu_card, {body.card}});
   }
   // Only what the program writes: anything else could drive the card beyond what it was made for.
   if (const std::string refusal = amdgpu_value_refusal(folders, control, value); !refusal.empty()) {
     last_error_ =
         "card" + std::to_string(body.card) + " is not given \"" + value + "\": " + refusal;
-    return answer(command, sequence, Status::refused, EINVAL);
+    return answer(command, sequence, Status::refused, EINVAL, {},
+                  {ReasonCode::amdgpu_value_refused});
   }
   if (const int error = write_amdgpu_control(folders, control, value)) {
     last_error_ =
@@ -446,12 +487,16 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
 
   switch (static_cast<Command>(command)) {
     case Command::hello: {
-      const auto hello = body_as<HelloBody>(body);
-      if (!hello) return bad();
+      // A plain hello, or one that names what the program reads (after a plain one); a want
+      // this helper does not know goes unanswered, as its features show.
+      const auto plain = body_as<HelloBody>(body);
+      const auto wants = body_as<HelloWants>(body);
+      if (!plain && !wants) return bad();
+      reasons_ = wants && (wants->wants & kWantReasons) != 0;
       HelloReply reply;
       reply.features = kFeatureRouting | kFeatureShaping | kFeatureMemory | kFeatureBirthMarks |
                        kFeatureCloseTcp | kFeaturePriority | kFeatureRouteMetrics | kFeatureEee |
-                       kFeatureAmdgpu | kFeaturePacketWatch | kFeaturePrefetch;
+                       kFeatureAmdgpu | kFeaturePacketWatch | kFeaturePrefetch | kFeatureReasons;
       return answer(command, sequence, Status::ok, 0, bytes_of(reply));
     }
     case Command::routing_start:
@@ -494,12 +539,15 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
       const std::optional<ProcessHandle> held = ProcessHandle::open(pid, error);
       if (!held) {
         last_error_ = "process " + std::to_string(process->pid) + " not found";
-        return answer(command, sequence, error == ENOSYS ? Status::failed : Status::refused, error);
+        const Status status = error == ENOSYS ? Status::failed : Status::refused;
+        return answer(command, sequence, status, error, {},
+                      process_reason(Status::failed, error, process->pid));
       }
       const Status status = routing_->tree->move(*held, process->group, caller_, detail);
       if (status != Status::ok) {
         last_error_ = "process " + std::to_string(process->pid) + " not moved";
-        return answer(command, sequence, status, detail);
+        return answer(command, sequence, status, detail, {},
+                      process_reason(status, detail, process->pid));
       }
       // What it made before the move is steered through the mark.
       int ignored = 0;
@@ -515,6 +563,9 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
       if (const auto marked = routing_->marked.find(pid); marked != routing_->marked.end()) {
         unmark_process_sockets(pid, routing_->spec.steer_mark, marked->second);
         routing_->marked.erase(marked);
+      }
+      if (status == Status::not_ours) {
+        last_error_ = "process " + std::to_string(process->pid) + " was not moved by this helper";
       }
       return answer(command, sequence, status, detail);
     }
@@ -633,7 +684,9 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
       const Status status =
           sender_.send(*datagram, setup_.uid, routing_->tree->ids(), routing_->spec.steer_mark,
                        routing_->spec.reply_mark, detail);
-      return answer(command, sequence, status, detail);
+      // No words: a refused datagram is no line of the log.
+      return answer(command, sequence, status, detail, {},
+                    status == Status::not_ours ? Reason(ReasonCode::not_users_socket) : Reason());
     }
     case Command::shaping_start: {
       if (!empty_body()) return bad();
@@ -676,7 +729,14 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
       if (!connection || !valid_tcp_connection(*connection)) return bad();
       // Only the served user's own connections: anyone else's are not the program's to end.
       const int error = destroy_tcp_socket_of(connection->local, connection->remote, setup_.uid);
-      if (error == ENOENT) return answer(command, sequence, Status::not_ours);
+      if (error == ENOENT) {
+        return answer(command, sequence, Status::not_ours, 0, {},
+                      {ReasonCode::not_users_connection,
+                       {},
+                       "no TCP connection of the served user from " +
+                           address_text(connection->local.address) + " port " +
+                           std::to_string(connection->local.port)});
+      }
       if (error != 0) return answer(command, sequence, Status::failed, error);
       return answer(command, sequence, Status::ok);
     }
@@ -689,7 +749,14 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
       const bool ours = flow->minor == 0 ||
                         (flow->protocol == 6 ? tcp_socket_of(flow->local, flow->remote, setup_.uid)
                                              : udp_socket_of(flow->local, setup_.uid));
-      if (!ours) return answer(command, sequence, Status::not_ours);
+      if (!ours) {
+        return answer(
+            command, sequence, Status::not_ours, 0, {},
+            {flow->protocol == 6 ? ReasonCode::not_users_connection : ReasonCode::not_users_socket,
+             {},
+             "no flow of the served user from " + address_text(flow->local.address) + " port " +
+                 std::to_string(flow->local.port)});
+      }
       const Status status = shaping_->classify(*flow, detail, last_error_);
       return answer(command, sequence, status, detail);
     }
@@ -699,7 +766,18 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
       PageOutReply reply;
       const Status status =
           memory_.page_out(static_cast<pid_t>(process->pid), setup_.uid, reply.bytes, detail);
-      return answer(command, sequence, status, detail, bytes_of(reply));
+      Reason why = process_reason(status, detail, process->pid);
+      // The kernel too may refuse a process of the user's: the words then say so. Only what is
+      // said depends on this second look.
+      if (status == Status::refused) {
+        int ignored = 0;
+        const auto looked = ProcessHandle::open(static_cast<pid_t>(process->pid), ignored);
+        if (looked && looked->of(setup_.uid)) {
+          why = Reason(ReasonCode::none, {},
+                       "the kernel refused to page out process " + std::to_string(process->pid));
+        }
+      }
+      return answer(command, sequence, status, detail, bytes_of(reply), std::move(why));
     }
     case Command::drop_caches: {
       if (!empty_body()) return bad();
@@ -730,7 +808,8 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
       char name[IF_NAMESIZE] = {};
       if (::if_indextoname(static_cast<unsigned>(route->index), name) == nullptr) {
         last_error_ = "no interface " + std::to_string(route->index);
-        return answer(command, sequence, Status::failed, ENODEV);
+        return answer(command, sequence, Status::failed, ENODEV, {},
+                      {ReasonCode::no_interface, {route->index}});
       }
       const Status status = metrics_.set(route->index, route->metric, detail, last_error_);
       return answer(command, sequence, status, detail);
@@ -772,7 +851,7 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
       // is the compiler's; GCC read the detail before the call had set it).
       const Status status = switch_prefetch_service(
           setup_.prefetch, static_cast<PrefetchAction>(prefetch->action), detail, last_error_);
-      return answer(command, sequence, status, detail);
+      return answer(command, sequence, status, detail, {}, prefetch_reason(status, detail));
     }
   }
   return answer(command, sequence, Status::unknown_command);

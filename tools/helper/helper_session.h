@@ -109,8 +109,11 @@ class HelperSession {
   // Gives the processes raised above normal priority the nice value each had before; whether
   // any got it back.
   bool restore_priorities();
+  // The reply to a request. Where it is no success, the reason goes with it to a program that
+  // asked for reasons: `reason`'s code and figures, and its words, else the words of last_error_
+  // (the words given replace those for the log too).
   Reply answer(std::uint16_t command, std::uint32_t sequence, Status status, int detail = 0,
-               std::span<const std::uint8_t> payload = {});
+               std::span<const std::uint8_t> payload = {}, Reason reason = {});
   Reply dispatch(const Header& header, std::span<const std::uint8_t> body);
 
   SessionSetup setup_;
@@ -133,6 +136,8 @@ class HelperSession {
   std::map<pid_t, Raised> raised_;
   // Why the last command failed, for the helper's log.
   std::string last_error_;
+  // The program asked for each reply's reason (HelloWants).
+  bool reasons_ = false;
   std::chrono::steady_clock::time_point last_tick_{};
 
  public:

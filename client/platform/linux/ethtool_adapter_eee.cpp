@@ -61,6 +61,7 @@ bool EthtoolAdapterEee::set_enabled_now(const Adapter& adapter, bool enable, con
   ask.needed = tr("Switching Energy-Efficient Ethernet of %1 needs administrator rights "
                   "(CAP_NET_ADMIN)")
                    .arg(name);
+  ask.refused = tr("Energy-Efficient Ethernet of %1 was not switched").arg(name);
   ask.wait = wait;
   error = ask_(ask);
   return error.empty();

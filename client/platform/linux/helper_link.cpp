@@ -891,6 +891,7 @@ std::string HelperLink::adopt(int fd, WaitSite site) {
     started_.clear();
   }
   // hello: the first answer also tells a refusal (another user's helper) or a busy one.
+  reasons_ = false;
   vh::HelloBody hello;
   Drop drop = Drop::none;
   const Result answer = exchange(fd, vh::Command::hello, vh::bytes_of(hello), drop, site);
@@ -918,6 +919,20 @@ std::string HelperLink::adopt(int fd, WaitSite site) {
         Texts::tr("The helper did not answer: %1").arg(QString::fromStdString(explain(Result{}))));
   }
   const auto reply = vh::body_as<vh::HelloReply>(answer.payload);
+  // A helper that gives its reasons gives them once asked: every answer from then on ends with
+  // one. An older helper is never asked, and answers as it always did.
+  if (reply && (reply->features & vh::kFeatureReasons)) {
+    vh::HelloWants wants;
+    wants.wants = vh::kWantReasons;
+    reasons_ = true;
+    const Result asked = exchange(fd, vh::Command::hello, vh::bytes_of(wants), drop, site);
+    if (!asked.ok() || drop != Drop::none) {
+      ::close(fd);
+      reasons_ = false;
+      return text(
+          Texts::tr("The helper did not answer: %1").arg(QString::fromStdString(explain(asked))));
+    }
+  }
   helper_version_ = reply ? reply->version : 0;
   helper_features_ = reply ? reply->features : 0;
   std::lock_guard lock(mutex_);
@@ -1103,7 +1118,7 @@ HelperLink::Result HelperLink::exchange(int fd, vh::Command command,
       drop_fds();
       continue;
     }
-    const helper_replies::Message message = helper_replies::read_message(bytes, sequence);
+    const helper_replies::Message message = helper_replies::read_message(bytes, sequence, reasons_);
     if (message.kind == helper_replies::Message::Kind::malformed) {
       drop_fds();
       result.detail = EPROTO;
@@ -1119,6 +1134,7 @@ HelperLink::Result HelperLink::exchange(int fd, vh::Command command,
     result.answered = true;
     result.detail = message.detail;
     result.payload.assign(message.payload.begin(), message.payload.end());
+    result.reason = message.reason;
     result.fds = std::move(fds);
     if (!sent) drop = Drop::closed;
     return result;
@@ -1127,7 +1143,111 @@ HelperLink::Result HelperLink::exchange(int fd, vh::Command command,
   return result;
 }
 
+namespace {
+
+// The helper's own words as plain text of one line: what controls the line (a new line, a
+// terminal's escape) goes.
+QString plain_words(const std::string& words) {
+  QString text = QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
+  for (QChar& c : text) {
+    if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ||
+        c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+      c = QLatin1Char(' ');
+    }
+  }
+  return text.simplified();
+}
+
+QString number(std::int64_t value) { return QString::number(value); }
+
+}  // namespace
+
+std::string HelperLink::reason_sentence(const vh::Reason& reason) {
+  using vh::ReasonCode;
+  const auto& values = reason.values;
+  switch (reason.code) {
+    case ReasonCode::none:
+      break;
+    case ReasonCode::other_users_process:
+      return text(Texts::tr("The process %1 is not one of yours: the helper acts only on the "
+                            "processes of the user it serves.")
+                      .arg(number(values[0])));
+    case ReasonCode::process_gone:
+      return text(Texts::tr("The process %1 has ended.").arg(number(values[0])));
+    case ReasonCode::not_routed_game:
+      return text(Texts::tr("The process %1 is no game that Velquor routes: only a routed game "
+                            "is raised above normal priority.")
+                      .arg(number(values[0])));
+    case ReasonCode::not_users_connection:
+      return text(Texts::tr(
+          "No connection of yours has these ends: the helper acts only on your own connections."));
+    case ReasonCode::not_users_socket:
+      return text(Texts::tr(
+          "No socket of yours has this address: the helper acts only on your own sockets."));
+    case ReasonCode::no_interface:
+      return text(Texts::tr("No network interface with the index %1 is here: it may have gone.")
+                      .arg(number(values[0])));
+    case ReasonCode::not_physical_adapter:
+      return text(
+          Texts::tr("The interface is no physical network adapter but a device that software "
+                    "made (a virtual Ethernet pair, a bridge, a tunnel): the helper changes only "
+                    "the machine's own adapters."));
+    case ReasonCode::no_eee:
+      return text(Texts::tr("The adapter has no Energy-Efficient Ethernet."));
+    case ReasonCode::eee_changes_bound:
+      return text(Texts::tr("The adapter's Energy-Efficient Ethernet was switched as often as "
+                            "the helper allows (%1 changes within %2 seconds), since each switch "
+                            "may renegotiate the link for every user of this computer: try again "
+                            "later.")
+                      .arg(number(values[0]), number(values[1])));
+    case ReasonCode::no_amdgpu_card:
+      return text(
+          Texts::tr("card%1 is no graphics card of the amdgpu driver.").arg(number(values[0])));
+    case ReasonCode::amdgpu_value_refused:
+      return text(
+          Texts::tr("The graphics card does not take this value: the helper writes only "
+                    "values within the card's own limits."));
+    case ReasonCode::prefetch_not_installed:
+      return text(Texts::tr(
+          "The system's prefetch service (Debian's preload daemon, preload.service) is not "
+          "installed."));
+    case ReasonCode::prefetch_nothing_to_give_back:
+      return text(
+          Texts::tr("The prefetch service was not switched off through Velquor's helper, "
+                    "so there is nothing to give back: it stays as it is."));
+    case ReasonCode::rate_bound:
+      return text(Texts::tr("The helper does this at most %1 times within %2 seconds, since it "
+                            "changes the computer for every user: try again later.")
+                      .arg(number(values[0]), number(values[1])));
+    case ReasonCode::count_bound:
+      return text(
+          Texts::tr("The helper keeps at most %1 of these at once.").arg(number(values[0])));
+    case ReasonCode::time_bound:
+      return text(Texts::tr("The system's tool did not finish within %1 seconds, and the helper "
+                            "ended it.")
+                      .arg(number(values[0])));
+  }
+  return {};
+}
+
 std::string HelperLink::explain(const Result& result) {
+  if (result.ok()) return {};
+  if (result.answered) {
+    if (std::string said = reason_sentence(result.reason); !said.empty()) return said;
+  }
+  std::string said = explain_status(result);
+  const QString words = plain_words(result.reason.text);
+  if (!result.answered || words.isEmpty()) return said;
+  // A sentence of the program's, then the helper's words (a newer helper's code the program does
+  // not know, or a refusal it has no code for).
+  const QString sentence = QString::fromStdString(said);
+  const bool ended =
+      !sentence.isEmpty() && QStringLiteral(".!?\u3002\u061f").contains(sentence.back());
+  return text((ended ? sentence : sentence + QLatin1Char('.')) + QLatin1Char(' ') +
+              Texts::tr("The helper says: %1").arg(words));
+}
+
+std::string HelperLink::explain_status(const Result& result) {
   using vh::Status;
   switch (result.status) {
     case Status::ok:

@@ -85,6 +85,8 @@ class HelperLink {
     // The helper's own answer; false where none came (`detail` then says why: not connected, no
     // answer in time, the connection ended, the program's end).
     bool answered = false;
+    // Why the helper did not do it, where it says (a helper that announced kFeatureReasons).
+    velquor_helper::Reason reason;
     bool ok() const { return status == velquor_helper::Status::ok; }
   };
 
@@ -189,10 +191,16 @@ class HelperLink {
   // be taken, or found that the connection has ended.
   void set_notice_waiting(std::function<void()> waiting);
 
-  // A sentence for the user from a failed result.
+  // A sentence for the user from a failed result: the helper's reason in the program's words
+  // where its code is one the program knows, else what the status says, with the helper's own
+  // words where it gave any.
   static std::string explain(const Result& result);
+  // The program's sentence for the helper's reason `reason`; empty for a code it does not know.
+  static std::string reason_sentence(const velquor_helper::Reason& reason);
 
  private:
+  // What the result's status says, without the helper's reason.
+  static std::string explain_status(const Result& result);
   // Says hello over `fd`, connected to the helper, and takes it as the link's connection (or
   // closes it, where another connected meanwhile). With call_mutex_.
   std::string adopt(int fd, WaitSite site);
@@ -270,6 +278,9 @@ class HelperLink {
   std::chrono::steady_clock::time_point start_failed_at_{};
   // With call_mutex_.
   std::vector<std::uint8_t> buffer_;
+  // The connection's replies end with the helper's reason (asked for in its hello). With
+  // call_mutex_.
+  bool reasons_ = false;
   std::vector<std::uint32_t> started_;
   bool lost_ = false;
   bool notice_waiting_ = false;

@@ -6,7 +6,7 @@ namespace helper_replies {
 
 namespace vh = velquor_helper;
 
-Message read_message(std::span<const std::uint8_t> bytes, std::uint32_t sequence) {
+Message read_message(std::span<const std::uint8_t> bytes, std::uint32_t sequence, bool reasons) {
   Message message;
   const auto header = vh::decode_header(bytes);
   if (!header) return message;
@@ -28,10 +28,16 @@ Message read_message(std::span<const std::uint8_t> bytes, std::uint32_t sequence
   }
   vh::ReplyStatus status;
   std::memcpy(&status, body.data(), sizeof(status));
+  std::span<const std::uint8_t> rest = body.subspan(sizeof(vh::ReplyStatus));
+  if (reasons) {
+    std::optional<vh::Reason> reason = vh::take_reason(rest);
+    if (!reason) return message;
+    message.reason = std::move(*reason);
+  }
   message.kind = Message::Kind::reply;
   message.status = static_cast<vh::Status>(status.status);
   message.detail = status.detail;
-  message.payload = body.subspan(sizeof(vh::ReplyStatus));
+  message.payload = rest;
   return message;
 }
 

@@ -27,10 +27,14 @@ struct Message {
   velquor_helper::Status status = velquor_helper::Status::failed;
   std::int32_t detail = 0;
   std::span<const std::uint8_t> payload;
+  // The helper's reason, where its replies carry one (the payload then ends before it).
+  velquor_helper::Reason reason;
 };
 
 // The message in `bytes` (one whole message, as the socket gives them) to a call that waits for
-// the answer to `sequence`.
-Message read_message(std::span<const std::uint8_t> bytes, std::uint32_t sequence);
+// the answer to `sequence`; `reasons`: the session's replies end with the reason part (a reply
+// without a well-formed one is malformed).
+Message read_message(std::span<const std::uint8_t> bytes, std::uint32_t sequence,
+                     bool reasons = false);
 
 }  // namespace helper_replies

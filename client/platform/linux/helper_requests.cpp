@@ -45,6 +45,14 @@ std::string ask_helper(HelperLink* helper, const HelperAsk& ask) {
             .arg(ask.needed));
   }
   const HelperLink::Result result = helper->call(ask.command, ask.body);
+  // The helper was reached, so its rights were not what was missing: its reason is the answer.
+  if (!result.ok() && result.answered && !result.reason.empty()) {
+    const QString refused = ask.refused.isEmpty()
+                                ? RequestTexts::tr("Velquor's helper did not make the change")
+                                : ask.refused;
+    return request_text(refused + QStringLiteral(": ") +
+                        QString::fromStdString(HelperLink::explain(result)));
+  }
   if (!result.ok()) {
     return request_text(RequestTexts::tr("%1: Velquor's helper did not make the change: %2")
                             .arg(ask.needed, QString::fromStdString(HelperLink::explain(result))));

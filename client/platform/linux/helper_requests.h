@@ -21,6 +21,9 @@ struct HelperAsk {
   std::vector<std::uint8_t> body;
   // What the change takes, in words for the user ("Switching ... needs administrator rights").
   QString needed;
+  // The change that was not made, in words for the user ("... was not switched"), which leads
+  // the helper's reason where it gave one; empty: that Velquor's helper did not make the change.
+  QString refused;
   SystemWait wait;
 };
 
@@ -29,7 +32,8 @@ using HelperRequest = std::function<std::string(const HelperAsk&)>;
 
 // Asks `helper`: connects (starting the helper through polkit where the wait may ask the user,
 // and only to one that runs otherwise), checks the feature and calls. Empty on success, else the
-// need and why the helper did not make the change.
+// need and why the helper did not make the change; where the helper said why, the change refused
+// and the helper's reason.
 std::string ask_helper(HelperLink* helper, const HelperAsk& ask);
 
 // The requests of `helper` (null: none to ask, every request fails saying so).

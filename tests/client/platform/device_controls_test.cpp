@@ -176,8 +176,8 @@ TEST(EthtoolEee, AChangeTheKernelRefusesTheUserIsAskedOfTheHelper) {
 
 // The user's road to the real helper: the kernel refuses the user (a veth's driver, having no EEE,
 // answers before the kernel's check of the right, so the refusal of a physical adapter's change
-// stands in), the helper is asked and turns the veth away, and the refusal says what the change
-// takes and that the helper refused.
+// stands in), the helper is asked and turns the veth away, and the refusal names the helper's
+// reason, not the rights the helper has.
 TEST_F(EthtoolEeeNamespaceTest, AUsersChangeReachesTheHelperWhichTurnsAwayAVeth) {
   std::string error;
   auto helper = velquor_test::HelperProcess::start(*ns, error, {}, kDeviceUser);
@@ -193,11 +193,13 @@ TEST_F(EthtoolEeeNamespaceTest, AUsersChangeReachesTheHelperWhichTurnsAwayAVeth)
     adapter.name = "vq0";
     std::string refusal;
     if (eee.set_enabled(adapter, false, SystemWait{}, refusal)) return 1;
-    if (refusal.find("needs administrator rights (CAP_NET_ADMIN)") == std::string::npos) return 2;
-    if (refusal.find("The helper refused the request.") == std::string::npos) {
+    if (refusal.rfind("Energy-Efficient Ethernet of vq0 was not switched: The interface is no "
+                      "physical network adapter",
+                      0) != 0) {
       std::fprintf(stderr, "%s\n", refusal.c_str());
-      return 3;
+      return 2;
     }
+    if (refusal.find("administrator rights") != std::string::npos) return 3;
     return 0;
   });
   EXPECT_EQ(failed, 0);
@@ -231,7 +233,7 @@ TEST(SysfsAmdgpuCard, TheCardOfTheDriverIsFoundAndItsFilesRead) {
 }
 
 // A user's write goes to the real helper, which writes the driver's file; a value the card does
-// not take is refused with its file as it was.
+// not take is refused, saying so, with its file as it was.
 TEST(SysfsAmdgpuCardUser, TheHelperWritesForAUsersProgram) {
   VQ_NEED_NETWORK_NAMESPACES();
   OpenSysFolder sys;
@@ -252,7 +254,10 @@ TEST(SysfsAmdgpuCardUser, TheHelperWritesForAUsersProgram) {
       return 2;
     }
     if (card->write(AmdgpuCard::File::power_cap, "900000000", SystemWait{}, why)) return 3;
-    if (why.find("needs administrator rights") == std::string::npos) return 4;
+    if (why.find("The graphics card does not take this value") == std::string::npos) {
+      std::fprintf(stderr, "%s\n", why.c_str());
+      return 4;
+    }
     return 0;
   });
   EXPECT_EQ(failed, 0);

@@ -364,6 +364,43 @@ std::vector<std::uint8_t> encode_ip_packets(std::span<const IpPacketRecord> reco
   return message;
 }
 
+void append_reason(std::vector<std::uint8_t>& body, const Reason& reason) {
+  std::string_view text = reason.text;
+  // Cut at a character's start: the words stay UTF-8.
+  if (text.size() > kMaxReasonText) {
+    std::size_t cut = kMaxReasonText;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xc0) == 0x80) --cut;
+    text = text.substr(0, cut);
+  }
+  text = text.substr(0, text.find('\0'));
+  ReplyReason tail;
+  tail.code = static_cast<std::uint16_t>(reason.code);
+  tail.text_size = static_cast<std::uint16_t>(text.size());
+  tail.values[0] = reason.values[0];
+  tail.values[1] = reason.values[1];
+  body.insert(body.end(), text.begin(), text.end());
+  const auto bytes = bytes_of(tail);
+  body.insert(body.end(), bytes.begin(), bytes.end());
+}
+
+std::optional<Reason> take_reason(std::span<const std::uint8_t>& body) {
+  if (body.size() < sizeof(ReplyReason)) return std::nullopt;
+  ReplyReason tail;
+  std::memcpy(&tail, body.data() + body.size() - sizeof(tail), sizeof(tail));
+  const std::size_t rest = body.size() - sizeof(tail);
+  if (tail.reserved != 0 || tail.text_size > kMaxReasonText || tail.text_size > rest) {
+    return std::nullopt;
+  }
+  Reason reason;
+  reason.code = static_cast<ReasonCode>(tail.code);
+  reason.values = {tail.values[0], tail.values[1]};
+  reason.text.assign(reinterpret_cast<const char*>(body.data() + rest - tail.text_size),
+                     tail.text_size);
+  if (reason.text.find('\0') != std::string::npos) return std::nullopt;
+  body = body.first(rest - tail.text_size);
+  return reason;
+}
+
 std::string address_text(const Address& address) {
   char text[INET6_ADDRSTRLEN] = {};
   if (address.family == 4) {

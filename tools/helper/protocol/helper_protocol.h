@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace velquor_helper {
@@ -204,10 +205,98 @@ inline constexpr std::uint32_t kFeaturePacketWatch = 512;
 // prefetch_service is understood.
 inline constexpr std::uint32_t kFeaturePrefetch = 1024;
 
+// Each reply carries the helper's reason, to a program that asked for it (HelloWants).
+inline constexpr std::uint32_t kFeatureReasons = 2048;
+
 struct HelloReply {
   std::uint32_t version = kProtocolVersion;
   std::uint32_t features = 0;
 };
+
+// A hello that also names what the program reads of the replies beyond their first form. Sent
+// only to a helper whose answer to a plain hello named the feature (an older helper takes a
+// HelloBody alone); the answer to it is already in the form it asks for, and so is every reply of
+// the session after it, until a hello asks otherwise. Wants the helper does not know go
+// unanswered: its features name what it does.
+struct HelloWants {
+  std::uint32_t version = kProtocolVersion;
+  std::uint32_t wants = 0;
+};
+static_assert(sizeof(HelloWants) == 8);
+// Every reply ends with the reason part (ReplyReason).
+inline constexpr std::uint32_t kWantReasons = 1;
+
+// Why the helper did not do what a request asked, beyond its status: a stable code that the
+// program turns into a sentence of its own language (its figures in `values`), and the helper's
+// own words (which its log has too). Numbers are never reused.
+enum class ReasonCode : std::uint16_t {
+  // No code: the words alone say why, where there are any.
+  none = 0,
+  // The process named (values[0]) is not the served user's.
+  other_users_process = 1,
+  // The process named (values[0]) has ended.
+  process_gone = 2,
+  // The process named (values[0]) is none the program routes.
+  not_routed_game = 3,
+  // No TCP connection of the served user has the ends named.
+  not_users_connection = 4,
+  // No socket of the served user has the end named.
+  not_users_socket = 5,
+  // No network interface of the index named (values[0]) is in the helper's network namespace.
+  no_interface = 10,
+  // The interface is a device software made (veth, bridge, tunnel, VLAN), no physical adapter.
+  not_physical_adapter = 11,
+  // The adapter has no Energy-Efficient Ethernet.
+  no_eee = 12,
+  // The adapter's Energy-Efficient Ethernet was changed values[0] times within the last
+  // values[1] seconds: as often as the helper changes it.
+  eee_changes_bound = 13,
+  // card<values[0]> is no card of the amdgpu driver.
+  no_amdgpu_card = 20,
+  // A value the card's control does not take (outside its bounds, or no edit the program makes).
+  amdgpu_value_refused = 21,
+  // The system's prefetch service is not installed.
+  prefetch_not_installed = 30,
+  // A give-back of the prefetch service that this helper never switched off.
+  prefetch_nothing_to_give_back = 31,
+  // A command that changes the machine for every user, taken at most values[0] times within
+  // values[1] seconds.
+  rate_bound = 40,
+  // At most values[0] of the things the command adds are kept at once.
+  count_bound = 41,
+  // What the command waited for (another program) did not end within values[0] seconds, and was
+  // ended.
+  time_bound = 42,
+};
+
+// The reason part: the helper's words (`text_size` bytes of UTF-8, no NUL) and then this tail,
+// the last bytes of the reply. Code none and no words where the status is ok.
+struct ReplyReason {
+  std::uint16_t code = 0;
+  std::uint16_t text_size = 0;
+  std::uint32_t reserved = 0;
+  std::int64_t values[2] = {};
+};
+static_assert(sizeof(ReplyReason) == 24);
+inline constexpr std::size_t kMaxReasonText = 400;
+
+// A reason as either end holds it: `Reason(ReasonCode::rate_bound, {4, 60}, words)`.
+struct Reason {
+  Reason() = default;
+  Reason(ReasonCode code, std::array<std::int64_t, 2> values = {}, std::string text = {})
+      : code(code), values(values), text(std::move(text)) {}
+  ReasonCode code = ReasonCode::none;
+  std::array<std::int64_t, 2> values{};
+  std::string text;
+  bool empty() const { return code == ReasonCode::none && text.empty(); }
+};
+
+// Appends the reason part to a reply's body (ReplyStatus and payload); words longer than
+// kMaxReasonText are cut at a character's start.
+void append_reason(std::vector<std::uint8_t>& body, const Reason& reason);
+// Takes the reason part off the end of `body` (what follows a reply's ReplyStatus), leaving the
+// payload; nothing, and `body` as it was, where the part is malformed.
+std::optional<Reason> take_reason(std::span<const std::uint8_t>& body);
 
 // The ports of the six transparent sockets routing_start hands over, in this order, as file
 // descriptors with the reply: TCP listeners (IPv4, IPv6) for the flows the selected processes

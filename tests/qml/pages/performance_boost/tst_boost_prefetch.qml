@@ -6,7 +6,8 @@ import VelquorBoostTest
 import "../../support"
 
 // "Turn off SuperFetch" over this system's prefetch service: Debian's preload daemon under a
-// stand-in of systemd's tool, switched by the helper's own code. Where preload is not installed
+// stand-in of systemd's tool, switched by the helper's own session over the program's real link to
+// it (the link trusts only root's socket: elsewhere the cases skip). Where preload is not installed
 // the card says that no prefetch service runs here; where it is, the card says the switch changes
 // a service every user of the computer shares, stops it and keeps it from starting, and gives
 // back what was there before. One the administrator had switched off stays off, and the window
@@ -33,11 +34,19 @@ TestCase {
     readonly property string key: "disableSuperFetch"
     readonly property string systemWide: "This stops the system's prefetch service (preload) for every user of this computer, not only for you, and keeps it from starting; switching it off again gives back what was there before. The program's helper makes the change."
 
+    // Why the helper's session cannot serve here, if it cannot.
+    property string unavailable: ""
+
     function initTestCase() {
         BoostTestbench.clearErrorDialogs();
-        BoostTestbench.usePrefetchService("absent", false);
+        tc.unavailable = BoostTestbench.usePrefetchService("absent", false);
         shell.start();
         shell.login();
+    }
+
+    function init() {
+        if (tc.unavailable !== "")
+            skip(tc.unavailable);
     }
 
     function cleanupTestCase() {
@@ -103,11 +112,14 @@ TestCase {
         clickToggle(toggle);
         tryVerify(function () { return BoostTestbench.errorDialogs().length > 0; }, 10000, "the refusal");
         const dialog = BoostTestbench.errorDialogs()[0];
-        verify(dialog.startsWith("Cannot switch state: Failed to switch SuperFetch state\n\n"), dialog);
-        verify(dialog.indexOf("the prefetch service was not switched off through this helper") > 0, dialog);
+        // The helper's answer, in the program's words: not the rights the change takes.
+        compare(dialog, "Cannot switch state: Failed to switch SuperFetch state\n\n"
+                + "Velquor's helper did not make the change: The prefetch service was not switched off "
+                + "through Velquor's helper, so there is nothing to give back: it stays as it is.");
         tryVerify(function () {
-            return flow.texts().some(text => text.indexOf("was not switched off through this helper") >= 0);
+            return flow.texts().some(text => text.indexOf("so there is nothing to give back") >= 0);
         }, 10000, "the window names the reason");
+        verify(!flow.texts().some(text => text.indexOf("administrator rights") >= 0));
         shell.savePicture("performance_boost", "tweaks_prefetch_off_by_the_administrator");
         flow.closeDialogs();
         verify(toggle.checked);

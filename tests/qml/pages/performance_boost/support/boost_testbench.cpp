@@ -9,6 +9,7 @@
 // servers on loopback addresses answering after 0, 55 and 110 ms and never (each delay just
 // above its band's lower edge, so that a loaded machine's extra time keeps it in its band).
 #include <QtQml/qqml.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,6 +26,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -42,7 +44,10 @@
 #include "client/app/velquor_app.h"
 #include "client/http/track_manager.h"
 #include "client/platform/linux/desktop_file_indexers.h"
+#include "client/platform/linux/ethtool_adapter_eee.h"
 #include "client/platform/linux/gnome_key_repeat.h"
+#include "client/platform/linux/helper_link.h"
+#include "client/platform/linux/helper_requests.h"
 #include "client/platform/linux/linux_gpu_libraries.h"
 #include "client/platform/linux/linux_power_plans.h"
 #include "client/platform/linux/linux_system_restart.h"
@@ -78,8 +83,8 @@
 #include "tests/client/support/loopback_dns_peer.h"
 #include "tests/client/tweaks/fake_adapter_eee.h"
 #include "tests/support/amdgpu_sysfs_tree.h"
+#include "tests/support/helper_session_host.h"
 #include "tests/support/systemctl_stand_in.h"
-#include "tools/helper/prefetch_service.h"
 
 namespace {
 
@@ -333,6 +338,70 @@ class BoostTestbench : public QObject {
     }
     pointServices();
   }
+  // The adapter `name` with Energy-Efficient Ethernet on, as this system's program changes it for
+  // a user: the kernel refuses the user every change, so the program asks the helper, whose own
+  // session (over the program's real link) switches the adapter, as often as it allows within a
+  // minute that never passes here. Before the page's controllers are made. Empty, or why the
+  // helper's session cannot serve here (the link trusts only root's socket).
+  Q_INVOKABLE QString useHelperAdapterEee(const QString& name) {
+    struct Adapter {
+      std::mutex mutex;
+      bool enabled = true;
+      int writes = 0;
+    };
+    auto adapter = std::make_shared<Adapter>();
+    const auto list = [name = name.toStdString()](std::vector<velquor_helper::NetworkDevice>& all) {
+      velquor_helper::NetworkDevice device;
+      device.index = 2;
+      device.name = name;
+      device.ethernet = true;
+      device.has_hardware_address = true;
+      all = {device};
+      return 0;
+    };
+    const auto read = [adapter](const std::string&, velquor_helper::EeeSettings& settings) {
+      std::lock_guard lock(adapter->mutex);
+      settings.supported = 0x28;
+      settings.enabled = adapter->enabled;
+      return 0;
+    };
+    velquor_helper::AdapterEeeChanges::System system;
+    system.list = list;
+    system.read = read;
+    system.write = [adapter](const std::string&, bool enable) {
+      std::lock_guard lock(adapter->mutex);
+      adapter->enabled = enable;
+      ++adapter->writes;
+      return 0;
+    };
+    system.now = [] { return std::chrono::steady_clock::time_point{}; };
+    helperEeeWrites_ = [adapter] {
+      std::lock_guard lock(adapter->mutex);
+      return adapter->writes;
+    };
+    helperEeeChanges_ = std::make_unique<velquor_helper::AdapterEeeChanges>(system);
+    velquor_helper::SessionSetup setup;
+    setup.uid = ::getuid();
+    setup.eee_changes = helperEeeChanges_.get();
+    std::string unavailable;
+    eeeLink_.reset();
+    eeeHelper_ = velquor_test::HelperSessionHost::start(setup, unavailable);
+    if (eeeHelper_) {
+      HelperLink::Options options;
+      options.socket_path = eeeHelper_->socket_path();
+      eeeLink_ = std::make_shared<HelperLink>(options);
+      unavailable = eeeLink_->connect_to_running();
+    }
+    EthtoolAdapterEee::Kernel kernel;
+    kernel.devices = list;
+    kernel.read = read;
+    kernel.write = [](const std::string&, bool) { return EPERM; };
+    helperEee_ = std::make_unique<EthtoolAdapterEee>(kernel, helper_requests(eeeLink_));
+    pointServices();
+    return QString::fromStdString(unavailable);
+  }
+  // How often the helper switched the adapter of useHelperAdapterEee().
+  Q_INVOKABLE int helperAdapterWrites() const { return helperEeeWrites_ ? helperEeeWrites_() : 0; }
   // The drivers refuse a change with `reason` (empty: they take it again).
   Q_INVOKABLE void refuseAdapterChanges(const QString& reason) {
     std::lock_guard lock(adapterEee_->mutex);
@@ -584,35 +653,30 @@ class BoostTestbench : public QObject {
 
   // SuperFetch over this system's prefetch service: Debian's preload daemon under a stand-in of
   // systemd's tool ("absent", or its file state "enabled", "disabled" or "masked", and whether it
-  // runs), switched by the helper's own code for the program (root's record in the bench's
-  // folder). Before the page's controllers are made.
-  Q_INVOKABLE void usePrefetchService(const QString& state, bool active) {
+  // runs), switched by the helper's own session for the program over the program's real link
+  // (root's record in the bench's folder), so that the window reads what the helper answers.
+  // Before the page's controllers are made. Empty, or why the helper's session cannot serve here
+  // (the link trusts only root's socket).
+  Q_INVOKABLE QString usePrefetchService(const QString& state, bool active) {
     systemctl_ = std::make_unique<velquor_test::SystemctlStandIn>(
         files_.filePath(QStringLiteral("systemctl")).toStdString());
     setPrefetchService(state, active);
-    velquor_helper::PrefetchPlaces places{systemctl_->tool(),
-                                          files_.filePath(QStringLiteral("root")).toStdString()};
-    HelperRequest helper = [places](const HelperAsk& ask) -> std::string {
-      velquor_helper::PrefetchBody body;
-      if (ask.command != velquor_helper::Command::prefetch_service ||
-          ask.body.size() != sizeof(body)) {
-        return "not the prefetch service's request";
-      }
-      std::memcpy(&body, ask.body.data(), sizeof(body));
-      int detail = 0;
-      std::string error;
-      if (velquor_helper::switch_prefetch_service(
-              places, static_cast<velquor_helper::PrefetchAction>(body.action), detail, error) ==
-          velquor_helper::Status::ok) {
-        return {};
-      }
-      return (ask.needed + QStringLiteral(": Velquor's helper did not make the change: ") +
-              QString::fromStdString(error))
-          .toStdString();
-    };
-    preload_ = std::make_unique<PreloadService>(indexerTools_, helper,
+    velquor_helper::SessionSetup setup;
+    setup.uid = ::getuid();
+    setup.prefetch = {systemctl_->tool(), files_.filePath(QStringLiteral("root")).toStdString()};
+    std::string unavailable;
+    prefetchLink_.reset();
+    prefetchHelper_ = velquor_test::HelperSessionHost::start(setup, unavailable);
+    if (prefetchHelper_) {
+      HelperLink::Options options;
+      options.socket_path = prefetchHelper_->socket_path();
+      prefetchLink_ = std::make_shared<HelperLink>(options);
+      unavailable = prefetchLink_->connect_to_running();
+    }
+    preload_ = std::make_unique<PreloadService>(indexerTools_, helper_requests(prefetchLink_),
                                                 QString::fromStdString(systemctl_->tool()));
     pointServices();
+    return QString::fromStdString(unavailable);
   }
   Q_INVOKABLE void setPrefetchService(const QString& state, bool active) {
     systemctl_->set(state.toStdString(), active);
@@ -997,6 +1061,7 @@ class BoostTestbench : public QObject {
     services.dns.dns_port = port_;
     services.boost.system_folder = QString::fromLatin1(kSystemFolder);
     if (adapterEee_) services.boost.adapter_eee = adapterEee_.get();
+    if (helperEee_) services.boost.adapter_eee = helperEee_.get();
     if (powerConfig_) services.boost.power = powerConfig_.get();
     if (restart_) services.boost.restart = restart_.get();
     if (fastKeys_) services.boost.fast_keys = [keys = fastKeys_] { return keys; };
@@ -1020,6 +1085,13 @@ class BoostTestbench : public QObject {
   bool lockHiveOnError_ = false;
   QTemporaryDir files_;
   std::unique_ptr<FakeAdapterEee> adapterEee_;
+  // The helper's session that switches an adapter's EEE, the program's link to it, and the
+  // program's side over both.
+  std::unique_ptr<velquor_helper::AdapterEeeChanges> helperEeeChanges_;
+  std::unique_ptr<velquor_test::HelperSessionHost> eeeHelper_;
+  std::shared_ptr<HelperLink> eeeLink_;
+  std::unique_ptr<EthtoolAdapterEee> helperEee_;
+  std::function<int()> helperEeeWrites_;
   std::unique_ptr<PowerProfilesOnPrivateBus> powerDaemon_;
   std::unique_ptr<LinuxPowerPlans> powerPlans_;
   std::unique_ptr<PowerConfig> powerConfig_;
@@ -1031,6 +1103,9 @@ class BoostTestbench : public QObject {
   ProcessCommandRunner indexerTools_;
   std::unique_ptr<DesktopFileIndexers> indexers_;
   std::unique_ptr<velquor_test::SystemctlStandIn> systemctl_;
+  // The helper's session that switches the prefetch service, and the program's link to it.
+  std::unique_ptr<velquor_test::HelperSessionHost> prefetchHelper_;
+  std::shared_ptr<HelperLink> prefetchLink_;
   std::unique_ptr<PreloadService> preload_;
   // The simulated keyboard while the program's platform has GNOME's key repeat.
   std::unique_ptr<FilterKeys> simKeys_;
