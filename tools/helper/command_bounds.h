@@ -46,8 +46,10 @@ struct RateLimit {
 };
 RateLimit rate_limit(Bound bound);
 std::size_t count_limit(Bound bound);
-// How long the helper waits for systemd's tool over one prefetch_service command, in all.
-inline constexpr std::chrono::milliseconds kToolWait{10000};
+// How long the helper waits for systemd's tool over one prefetch_service command, in all: the
+// service manager goes on with a job whose tool was ended, so an answer at the bound loses
+// nothing of the switch but its confirmation.
+inline constexpr std::chrono::milliseconds kToolWait{5000};
 
 // The refusal of `bound`: refused with EAGAIN for a rate (later it is taken again), refused with
 // ENOSPC for a count (once some is given up), busy with ETIMEDOUT where the tool did not end

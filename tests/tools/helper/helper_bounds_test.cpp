@@ -1,0 +1,359 @@
+// What a user's program may take of the whole machine through velquor-helper: the cache drops,
+// the compactions, the prefetch service's switches and the routes' order by rate (the test's
+// clock), what the helper waits for by time (a write-back that does not end, a systemd tool that
+// does not end or leaves a process behind), each refusal naming its bound. The session runs in a
+// network namespace of the test's own, the real helper in one of its own. Needs root for the
+// namespaces (CI runs as root); elsewhere those cases skip and say why.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "tests/support/helper_process.h"
+#include "tests/support/netns_gtest.h"
+#include "tests/support/systemctl_stand_in.h"
+#include "tests/tools/helper/helper_test_client.h"
+#include "tools/helper/command_bounds.h"
+#include "tools/helper/helper_session.h"
+#include "tools/helper/memory_cleanup.h"
+#include "tools/helper/prefetch_service.h"
+
+namespace {
+
+using namespace velquor_helper;
+using namespace std::chrono_literals;
+
+std::filesystem::path fresh_folder(const char* name) {
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() /
+      (std::string("vq-bounds-") + name + "-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+// A /proc of the test's own with the two memory controls as plain files.
+std::filesystem::path memory_controls(const char* name) {
+  const std::filesystem::path root = fresh_folder(name);
+  std::filesystem::create_directories(root / "sys/vm");
+  std::ofstream(root / "sys/vm/drop_caches").flush();
+  std::ofstream(root / "sys/vm/compact_memory").flush();
+  return root;
+}
+
+std::string first_line(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::string line;
+  std::getline(in, line);
+  return line;
+}
+
+// Ended: no process of that number, or one the kernel has ended and its parent not yet reaped
+// (a process the tool started is its init's to reap). The kill takes its moment to land.
+bool ended(pid_t pid) {
+  for (int i = 0; i < 500; ++i) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text;
+    if (!std::getline(stat, text)) return true;
+    const auto close = text.rfind(')');
+    if (close != std::string::npos && close + 2 < text.size() && text[close + 2] == 'Z') {
+      return true;
+    }
+    std::this_thread::sleep_for(10ms);
+  }
+  return false;
+}
+
+pid_t pid_in(const std::filesystem::path& file) {
+  for (int i = 0; i < 500; ++i) {
+    std::ifstream in(file);
+    pid_t pid = 0;
+    if (in >> pid && pid > 0) return pid;
+    std::this_thread::sleep_for(10ms);
+  }
+  return 0;
+}
+
+// One session in a network namespace of the test's own, its clock and its helper-wide bounds
+// the test's: each machine-wide command as often as its rate allows, refused with the bound's
+// name after that, taken again once its window has passed, and a program that connects again
+// finds the count where it was.
+TEST(HelperBounds, TheMachineWideCommandsAreTakenAsOftenAsTheirRateAllows) {
+  VQ_NEED_NETWORK_NAMESPACES();
+  std::string error;
+  const auto ns = testns::Namespace::create(error);
+  ASSERT_TRUE(ns) << error;
+  const std::filesystem::path proc = memory_controls("rates");
+  velquor_test::SystemctlStandIn systemctl(proc / "tool");
+  systemctl.set("absent", false);
+  std::chrono::steady_clock::time_point now{};
+  CommandBounds bounds([&] { return now; });
+  SessionSetup setup;
+  setup.uid = ::getuid();
+  setup.proc_root = proc.string();
+  setup.prefetch.systemctl = systemctl.tool();
+  setup.prefetch.state_dir = (proc / "state").string();
+  setup.bounds = &bounds;
+
+  struct Case {
+    const char* name;
+    Command command;
+    std::vector<std::uint8_t> body;
+    // Its answer while the rate allows it.
+    Status allowed;
+    const char* refusal;
+  };
+  PrefetchBody stop;
+  stop.action = static_cast<std::uint8_t>(PrefetchAction::stop);
+  RouteMetricBody metric;
+  metric.index = 1;  // the namespace's loopback: no default route, nothing to move
+  metric.metric = kFirstOrderMetric;
+  const auto bytes = [](auto value) {
+    const auto span = bytes_of(value);
+    return std::vector<std::uint8_t>(span.begin(), span.end());
+  };
+  const Case cases[] = {
+      {"drop_caches", Command::drop_caches, {}, Status::ok, "at most 2 drop_caches a minute"},
+      {"compact_memory",
+       Command::compact_memory,
+       {},
+       Status::ok,
+       "at most 2 compact_memory a minute"},
+      // The service is not installed here: the tool still ran for each.
+      {"prefetch_service", Command::prefetch_service, bytes(stop), Status::unavailable,
+       "at most 4 prefetch_service switches in 10 minutes"},
+      {"set_route_metric", Command::set_route_metric, bytes(metric), Status::ok,
+       "at most 64 set_route_metric a minute"},
+  };
+  ns->run([&] {
+    auto session = std::make_unique<HelperSession>(setup, ::getpid());
+    std::uint32_t sequence = 0;
+    const auto call = [&](const Case& c) {
+      const HelperSession::Reply reply =
+          session->handle(encode(static_cast<std::uint16_t>(c.command), ++sequence, c.body));
+      ReplyStatus status{};
+      EXPECT_GE(reply.bytes.size(), sizeof(Header) + sizeof(status));
+      if (reply.bytes.size() >= sizeof(Header) + sizeof(status)) {
+        std::memcpy(&status, reply.bytes.data() + sizeof(Header), sizeof(status));
+      }
+      return std::pair{static_cast<Status>(status.status), status.detail};
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      const RateLimit limit =
+          rate_limit(c.command == Command::drop_caches        ? Bound::drop_caches
+                     : c.command == Command::compact_memory   ? Bound::compact_memory
+                     : c.command == Command::prefetch_service ? Bound::prefetch_switches
+                                                              : Bound::route_metrics);
+      // Every use within the window, the first one step after the start.
+      const auto step =
+          std::chrono::duration_cast<std::chrono::milliseconds>(limit.window) / (limit.times + 2);
+      const auto start = now;
+      for (std::size_t i = 0; i < limit.times; ++i) {
+        now += step;
+        ASSERT_EQ(call(c).first, c.allowed) << "use " << i + 1;
+      }
+      const std::string calls = systemctl.calls();
+      now += step;
+      EXPECT_EQ(call(c), std::pair(Status::refused, EAGAIN));
+      EXPECT_EQ(session->last_error(), c.refusal);
+      // Refused before it reached the system.
+      EXPECT_EQ(systemctl.calls(), calls);
+      // A program that connects again starts no fresh count.
+      session = std::make_unique<HelperSession>(setup, ::getpid());
+      now = start + limit.window;
+      EXPECT_EQ(call(c).first, Status::refused) << "the first use is not a window old yet";
+      now += step;
+      EXPECT_EQ(call(c).first, c.allowed) << "the first use is a window old";
+    }
+  });
+  EXPECT_EQ(first_line(proc / "sys/vm/drop_caches"), "1");
+  EXPECT_EQ(first_line(proc / "sys/vm/compact_memory"), "1");
+  std::filesystem::remove_all(proc);
+}
+
+// The write-back (sync) waits on the disks for as long as they take; a cache drop waits for it a
+// bounded while, drops what is clean by then and answers, and a drop asked for meanwhile starts
+// no second one.
+TEST(HelperBounds, ACacheDropDoesNotWaitForAWriteBackThatDoesNotEnd) {
+  struct Disk {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool released = false;
+    bool outwaited = false;
+    int syncs = 0;
+  };
+  const auto disk = std::make_shared<Disk>();
+  const auto write_back = std::make_shared<WriteBack>([disk] {
+    std::unique_lock lock(disk->mutex);
+    // The first write-back hangs until the test lets it go (a stuck disk); a helper that waits
+    // for it outwaits the test's patience instead.
+    if (++disk->syncs == 1 && !disk->changed.wait_for(lock, 5s, [&] { return disk->released; })) {
+      disk->outwaited = true;
+    }
+  });
+  const std::filesystem::path proc = memory_controls("write-back");
+  const MemoryCleanup briefly(proc.string(), write_back, 20ms);
+  for (const char* attempt : {"the drop that starts it", "a drop while it still runs"}) {
+    SCOPED_TRACE(attempt);
+    std::filesystem::remove(proc / "sys/vm/drop_caches");
+    std::ofstream(proc / "sys/vm/drop_caches").flush();
+    int detail = -1;
+    bool pending = false;
+    EXPECT_EQ(briefly.drop_caches(detail, pending), Status::ok);
+    EXPECT_EQ(detail, 0);
+    EXPECT_TRUE(pending);
+    EXPECT_EQ(first_line(proc / "sys/vm/drop_caches"), "1");
+  }
+  {
+    std::lock_guard lock(disk->mutex);
+    EXPECT_EQ(disk->syncs, 1);
+    EXPECT_FALSE(disk->outwaited);
+    disk->released = true;
+  }
+  disk->changed.notify_all();
+  // Once it has ended, the next drop has a write-back of its own, and waits for it to end.
+  // The first drop after it may still find it ending, and waits for that; the one after that has
+  // a write-back of its own, and waits for it to end.
+  const MemoryCleanup patiently(proc.string(), write_back, 60s);
+  int detail = -1;
+  bool pending = true;
+  EXPECT_EQ(patiently.drop_caches(detail, pending), Status::ok);
+  EXPECT_FALSE(pending);
+  int syncs = 0;
+  {
+    std::lock_guard lock(disk->mutex);
+    syncs = disk->syncs;
+  }
+  pending = true;
+  EXPECT_EQ(patiently.drop_caches(detail, pending), Status::ok);
+  EXPECT_FALSE(pending);
+  std::lock_guard lock(disk->mutex);
+  EXPECT_EQ(disk->syncs, syncs + 1);
+  std::filesystem::remove_all(proc);
+}
+
+// systemd's tool under a stand-in that never ends, or that ends and leaves a process of its own
+// holding its output: the first is ended with what it started and reaped at the bound, and the
+// command answers the bound; the second is answered by its own end.
+TEST(HelperBounds, TheServicesToolIsWaitedForABoundedWhile) {
+  const std::filesystem::path folder = fresh_folder("tool");
+  const std::filesystem::path tool = folder / "systemctl";
+  {
+    std::ofstream script(tool);
+    script << "#!/bin/sh\n"
+              "dir=$(dirname \"$0\")\n"
+              "echo $$ > \"$dir/tool.$1\"\n"
+              "if [ -e \"$dir/hang\" ]; then\n"
+              "  sleep 1000 &\n"
+              "  echo $! > \"$dir/child.$1\"\n"
+              "  wait\n"
+              "fi\n"
+              "case \"$1\" in\n"
+              "is-enabled) echo disabled;;\n"
+              "is-active) echo inactive;;\n"
+              "esac\n"
+              "sleep 1000 &\n"
+              "echo $! > \"$dir/left.$1\"\n"
+              "exit 0\n";
+  }
+  ::chmod(tool.c_str(), 0755);
+  PrefetchPlaces places;
+  places.systemctl = tool.string();
+  places.state_dir = (folder / "state").string();
+  places.tool_wait = 300ms;
+
+  std::ofstream(folder / "hang").flush();
+  int detail = 0;
+  std::string error;
+  EXPECT_EQ(switch_prefetch_service(places, PrefetchAction::stop, detail, error), Status::busy);
+  EXPECT_EQ(detail, ETIMEDOUT);
+  EXPECT_EQ(error,
+            "at most 0.3 s for systemctl: is-enabled preload.service did not end and was ended");
+  const pid_t hung = pid_in(folder / "tool.is-enabled");
+  const pid_t started = pid_in(folder / "child.is-enabled");
+  ASSERT_GT(hung, 0);
+  ASSERT_GT(started, 0);
+  // Reaped before the answer: not even a zombie of it is left.
+  EXPECT_EQ(::kill(hung, 0), -1);
+  EXPECT_EQ(errno, ESRCH);
+  EXPECT_TRUE(ended(started));
+  // Nothing after the one that did not end ran.
+  EXPECT_FALSE(std::filesystem::exists(folder / "tool.is-active"));
+
+  std::filesystem::remove(folder / "hang");
+  detail = 0;
+  error.clear();
+  EXPECT_EQ(switch_prefetch_service(places, PrefetchAction::stop, detail, error), Status::ok)
+      << error;
+  EXPECT_TRUE(std::filesystem::exists(folder / "tool.is-active"));
+  for (const char* verb : {"is-enabled", "is-active"}) {
+    const pid_t left = pid_in(folder / (std::string("left.") + verb));
+    if (left > 0) ::kill(left, SIGKILL);
+  }
+  std::filesystem::remove_all(folder);
+}
+
+// The real helper in a network namespace, its tool a stand-in that never ends: the program's
+// switch is answered at the helper's bound with the bound's name, the tool is gone, and the
+// helper serves the next command.
+TEST(HelperBoundsOnTheKernel, AToolThatNeverEndsHoldsTheHelperOnlyUntilItsBound) {
+  VQ_NEED_NETWORK_NAMESPACES();
+  const std::filesystem::path folder = fresh_folder("kernel-tool");
+  const std::filesystem::path tool = folder / "systemctl";
+  {
+    std::ofstream script(tool);
+    script << "#!/bin/sh\n"
+              "echo $$ > \"$(dirname \"$0\")/tool\"\n"
+              "exec sleep 1000\n";
+  }
+  ::chmod(tool.c_str(), 0755);
+  std::string error;
+  const auto ns = testns::Namespace::create(error);
+  ASSERT_TRUE(ns) << error;
+  char log_path[] = "/tmp/vq-bounds-log-XXXXXX";
+  const int log_fd = ::mkstemp(log_path);
+  ASSERT_GE(log_fd, 0);
+  const int saved = ::dup(STDERR_FILENO);
+  ::dup2(log_fd, STDERR_FILENO);
+  auto helper = velquor_test::HelperProcess::start(
+      *ns, error, {"--systemctl", tool.string(), "--state-dir", (folder / "state").string()});
+  ::dup2(saved, STDERR_FILENO);
+  ::close(saved);
+  ASSERT_TRUE(helper) << error;
+  helper_test::Client client = helper_test::connect_in(*ns, helper->socket_path());
+  ASSERT_TRUE(client.connected());
+  PrefetchBody stop;
+  stop.action = static_cast<std::uint8_t>(PrefetchAction::stop);
+  const helper_test::Answer answer = client.call(Command::prefetch_service, stop);
+  EXPECT_EQ(answer.status, Status::busy);
+  EXPECT_EQ(answer.detail, ETIMEDOUT);
+  const pid_t hung = pid_in(folder / "tool");
+  ASSERT_GT(hung, 0);
+  EXPECT_EQ(::kill(hung, 0), -1) << "the tool is still there, or its zombie";
+  EXPECT_EQ(client.call(Command::hello, HelloBody{}).status, Status::ok);
+  helper->stop();
+  std::ifstream in(log_path);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("at most 5 s for systemctl: is-enabled preload.service did not end and "
+                      "was ended"),
+            std::string::npos)
+      << text;
+  ::close(log_fd);
+  ::unlink(log_path);
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
