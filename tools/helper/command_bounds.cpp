@@ -20,6 +20,8 @@ const char* counted(Bound bound) {
       return "drop_caches";
     case Bound::compact_memory:
       return "compact_memory";
+    case Bound::prefetch_commands:
+      return "prefetch_service";
     case Bound::prefetch_switches:
       return "prefetch_service switches";
     case Bound::route_metrics:
@@ -52,7 +54,10 @@ RateLimit rate_limit(Bound bound) {
     case Bound::drop_caches:
     case Bound::compact_memory:
       return {2, minutes(1)};
-    // A system service started and stopped: a switch and its give-back, twice.
+    // Each runs systemd's tool, also where it finds nothing to change.
+    case Bound::prefetch_commands:
+      return {30, minutes(1)};
+    // A system service stopped and started again: a switch and its give-back, twice.
     case Bound::prefetch_switches:
       return {4, minutes(10)};
     // An order is one change per interface, and its give-back one more.

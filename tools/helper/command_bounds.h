@@ -21,6 +21,7 @@ namespace velquor_helper {
 enum class Bound {
   drop_caches,
   compact_memory,
+  prefetch_commands,
   prefetch_switches,
   route_metrics,
   bypassed_flows,

@@ -802,11 +802,12 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
            prefetch->action != static_cast<std::uint8_t>(PrefetchAction::give_back))) {
         return bad();
       }
-      if (auto refusal = bounds_.take(Bound::prefetch_switches)) return refuse(*refusal);
+      if (auto refusal = bounds_.take(Bound::prefetch_commands)) return refuse(*refusal);
       // The status first: the detail it sets is read after it (the order of a call's arguments
       // is the compiler's; GCC read the detail before the call had set it).
       const Status status = switch_prefetch_service(
-          setup_.prefetch, static_cast<PrefetchAction>(prefetch->action), detail, last_error_);
+          setup_.prefetch, static_cast<PrefetchAction>(prefetch->action), detail, last_error_,
+          [this] { return bounds_.take(Bound::prefetch_switches); });
       return answer(command, sequence, status, detail);
     }
   }

@@ -126,7 +126,7 @@ std::string record_file(const PrefetchPlaces& places) {
 }  // namespace
 
 Status switch_prefetch_service(const PrefetchPlaces& places, PrefetchAction action, int& detail,
-                               std::string& error) {
+                               std::string& error, const ChangeGate& may_change) {
   // One wait for the whole command: the helper serves no other while the tool runs.
   const Clock::time_point deadline = Clock::now() + places.tool_wait;
   Status status = Status::ok;
@@ -156,6 +156,17 @@ Status switch_prefetch_service(const PrefetchPlaces& places, PrefetchAction acti
     return Status::unavailable;
   }
   const std::string record = record_file(places);
+  // Asked before the first change only.
+  auto refused = [&, asked = false]() mutable {
+    if (asked || !may_change) return false;
+    asked = true;
+    const std::optional<BoundRefusal> refusal = may_change();
+    if (!refusal) return false;
+    status = refusal->status;
+    detail = refusal->detail;
+    error = refusal->text;
+    return true;
+  };
   const auto step = [&](const char* verb) {
     const ToolRun done = run(verb);
     if (done.timed_out) return false;
@@ -171,6 +182,7 @@ Status switch_prefetch_service(const PrefetchPlaces& places, PrefetchAction acti
     const ToolRun active = run("is-active");
     if (active.timed_out) return status;
     const bool wasActive = active.output == "active";
+    if ((wasEnabled || wasActive) && refused()) return status;
     // What a first stop found is what a give-back restores; a later stop adds nothing to it.
     std::ifstream existing(record);
     if (!existing && (wasEnabled || wasActive)) {
@@ -196,6 +208,7 @@ Status switch_prefetch_service(const PrefetchPlaces& places, PrefetchAction acti
   text << in.rdbuf();
   const bool wasEnabled = text.str().find("enabled=1") != std::string::npos;
   const bool wasActive = text.str().find("active=1") != std::string::npos;
+  if ((wasEnabled || wasActive) && refused()) return status;
   if (wasEnabled && !step("enable")) return status;
   if (wasActive && !step("start")) return status;
   std::remove(record.c_str());

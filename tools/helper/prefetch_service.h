@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "tools/helper/command_bounds.h"
@@ -26,8 +28,11 @@ inline constexpr const char kPrefetchUnit[] = "preload.service";
 
 // ok, or why not with `detail` (an error number) and `error` in words: unavailable where the
 // service is not installed, not_ours for a give-back with nothing recorded, failed where the
-// tool refused, busy (ETIMEDOUT) where it did not end within the places' tool wait.
+// tool refused, busy (ETIMEDOUT) where it did not end within the places' tool wait. `may_change`
+// is asked once, just before the service would be changed (a switch that finds nothing to change
+// does not ask): a refusal it answers is the command's, and nothing is changed.
+using ChangeGate = std::function<std::optional<BoundRefusal>()>;
 Status switch_prefetch_service(const PrefetchPlaces& places, PrefetchAction action, int& detail,
-                               std::string& error);
+                               std::string& error, const ChangeGate& may_change = {});
 
 }  // namespace velquor_helper

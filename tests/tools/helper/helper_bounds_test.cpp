@@ -110,6 +110,7 @@ TEST(HelperBounds, TheMachineWideCommandsAreTakenAsOftenAsTheirRateAllows) {
   struct Case {
     const char* name;
     Command command;
+    Bound bound;
     std::vector<std::uint8_t> body;
     // Its answer while the rate allows it.
     Status allowed;
@@ -125,18 +126,25 @@ TEST(HelperBounds, TheMachineWideCommandsAreTakenAsOftenAsTheirRateAllows) {
     return std::vector<std::uint8_t>(span.begin(), span.end());
   };
   const Case cases[] = {
-      {"drop_caches", Command::drop_caches, {}, Status::ok, "at most 2 drop_caches a minute"},
+      {"drop_caches",
+       Command::drop_caches,
+       Bound::drop_caches,
+       {},
+       Status::ok,
+       "at most 2 drop_caches a minute"},
       {"compact_memory",
        Command::compact_memory,
+       Bound::compact_memory,
        {},
        Status::ok,
        "at most 2 compact_memory a minute"},
-      // The service is not installed here: the tool still ran for each.
-      {"prefetch_service", Command::prefetch_service, bytes(stop), Status::unavailable,
-       "at most 4 prefetch_service switches in 10 minutes"},
-      {"set_route_metric", Command::set_route_metric, bytes(metric), Status::ok,
-       "at most 64 set_route_metric a minute"},
+      // The service is not installed here: the tool still runs for each.
+      {"prefetch_service", Command::prefetch_service, Bound::prefetch_commands, bytes(stop),
+       Status::unavailable, "at most 30 prefetch_service a minute"},
+      {"set_route_metric", Command::set_route_metric, Bound::route_metrics, bytes(metric),
+       Status::ok, "at most 64 set_route_metric a minute"},
   };
+
   ns->run([&] {
     auto session = std::make_unique<HelperSession>(setup, ::getpid());
     std::uint32_t sequence = 0;
@@ -152,11 +160,7 @@ TEST(HelperBounds, TheMachineWideCommandsAreTakenAsOftenAsTheirRateAllows) {
     };
     for (const Case& c : cases) {
       SCOPED_TRACE(c.name);
-      const RateLimit limit =
-          rate_limit(c.command == Command::drop_caches        ? Bound::drop_caches
-                     : c.command == Command::compact_memory   ? Bound::compact_memory
-                     : c.command == Command::prefetch_service ? Bound::prefetch_switches
-                                                              : Bound::route_metrics);
+      const RateLimit limit = rate_limit(c.bound);
       // Every use within the window, the first one step after the start.
       const auto step =
           std::chrono::duration_cast<std::chrono::milliseconds>(limit.window) / (limit.times + 2);
@@ -182,6 +186,68 @@ TEST(HelperBounds, TheMachineWideCommandsAreTakenAsOftenAsTheirRateAllows) {
   EXPECT_EQ(first_line(proc / "sys/vm/drop_caches"), "1");
   EXPECT_EQ(first_line(proc / "sys/vm/compact_memory"), "1");
   std::filesystem::remove_all(proc);
+}
+
+// A system service stopped and started again is every user's: the program's switches of the
+// prefetch service change it a few times in ten minutes at most, also across its sessions. A
+// switch that finds nothing to change is none.
+TEST(HelperBounds, ThePrefetchServiceIsNotFlappedMoreOftenThanItsBound) {
+  const std::filesystem::path folder = fresh_folder("flaps");
+  velquor_test::SystemctlStandIn systemctl(folder / "tool");
+  systemctl.set("enabled", true);
+  std::chrono::steady_clock::time_point now{};
+  CommandBounds bounds([&] { return now; });
+  SessionSetup setup;
+  setup.uid = ::getuid();
+  setup.prefetch.systemctl = systemctl.tool();
+  setup.prefetch.state_dir = (folder / "state").string();
+  setup.bounds = &bounds;
+  auto session = std::make_unique<HelperSession>(setup, ::getpid());
+  std::uint32_t sequence = 0;
+  const auto ask = [&](PrefetchAction action) {
+    PrefetchBody body;
+    body.action = static_cast<std::uint8_t>(action);
+    const HelperSession::Reply reply = session->handle(
+        encode(static_cast<std::uint16_t>(Command::prefetch_service), ++sequence, bytes_of(body)));
+    ReplyStatus status{};
+    if (reply.bytes.size() >= sizeof(Header) + sizeof(status)) {
+      std::memcpy(&status, reply.bytes.data() + sizeof(Header), sizeof(status));
+    }
+    return std::pair{static_cast<Status>(status.status), status.detail};
+  };
+  constexpr auto stop = PrefetchAction::stop;
+  constexpr auto back = PrefetchAction::give_back;
+  const struct Step {
+    const char* name;
+    PrefetchAction action;
+    int seconds_later;
+    Status status;
+    int detail;
+    const char* state;  // after the step
+  } steps[] = {
+      {"a first stop", stop, 1, Status::ok, 0, "disabled inactive"},
+      {"a stop of what is stopped", stop, 1, Status::ok, 0, "disabled inactive"},
+      {"its give-back", back, 1, Status::ok, 0, "enabled active"},
+      {"a give-back with nothing to give back", back, 1, Status::not_ours, 0, "enabled active"},
+      {"a second stop", stop, 1, Status::ok, 0, "disabled inactive"},
+      {"its give-back", back, 1, Status::ok, 0, "enabled active"},
+      {"a fifth switch within ten minutes", stop, 1, Status::refused, EAGAIN, "enabled active"},
+      {"the fifth once the first is ten minutes old", stop, 600 - 6, Status::ok, 0,
+       "disabled inactive"},
+  };
+  for (const Step& step : steps) {
+    now += std::chrono::seconds(step.seconds_later);
+    EXPECT_EQ(ask(step.action), std::pair(step.status, step.detail)) << step.name;
+    EXPECT_EQ(systemctl.state(), step.state) << step.name;
+    if (step.status == Status::refused) {
+      EXPECT_EQ(session->last_error(), "at most 4 prefetch_service switches in 10 minutes");
+      // A program that connects again starts no fresh count.
+      session = std::make_unique<HelperSession>(setup, ::getpid());
+      EXPECT_EQ(ask(step.action).first, Status::refused) << step.name;
+    }
+  }
+  EXPECT_EQ(ask(back).first, Status::refused) << "a sixth";
+  std::filesystem::remove_all(folder);
 }
 
 // The write-back (sync) waits on the disks for as long as they take; a cache drop waits for it a
