@@ -21,10 +21,12 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/child_process.h"
 #include "tests/support/helper_process.h"
 #include "tests/support/netns_gtest.h"
 #include "tests/support/systemctl_stand_in.h"
 #include "tests/tools/helper/helper_test_client.h"
+#include "tests/tools/helper/two_users_fixture.h"
 #include "tools/helper/command_bounds.h"
 #include "tools/helper/helper_session.h"
 #include "tools/helper/memory_cleanup.h"
@@ -420,6 +422,184 @@ TEST(HelperBoundsOnTheKernel, AToolThatNeverEndsHoldsTheHelperOnlyUntilItsBound)
   ::close(log_fd);
   ::unlink(log_path);
   std::filesystem::remove_all(folder);
+}
+
+// The real helper in a network namespace, routing started: the bypass sets hold no more than
+// their bounds, in the kernel as in the helper, and what is taken away makes room again; asking
+// to take away what is not there neither makes room nor takes any.
+TEST(HelperBoundsOnTheKernel, TheBypassSetsHoldNoMoreThanTheirBounds) {
+  VQ_NEED_NETWORK_NAMESPACES();
+  std::string error;
+  const auto ns = testns::Namespace::create(error);
+  ASSERT_TRUE(ns) << error;
+  auto helper = velquor_test::HelperProcess::start(*ns, error);
+  ASSERT_TRUE(helper) << error;
+  helper_test::Client client = helper_test::connect_in(*ns, helper->socket_path());
+  ASSERT_TRUE(client.connected());
+  const helper_test::Answer started = client.call(Command::routing_start);
+  ASSERT_EQ(started.status, Status::ok);
+  for (int fd : started.fds) ::close(fd);
+  const std::string table = "velquor_route_" + std::to_string(::getuid());
+  // The elements of one of the table's sets, as the kernel holds them: the times the last port
+  // of an element is listed.
+  const auto elements = [&](const char* set, const std::string& last) {
+    std::string listing, ignored;
+    ns->run([&] {
+      NftRuleset nft;
+      nft.query("list set inet " + table + " " + set, listing, ignored);
+    });
+    std::size_t count = 0;
+    const std::string needle = " . " + last;
+    for (std::size_t at = listing.find(needle); at != std::string::npos;
+         at = listing.find(needle, at + 1)) {
+      ++count;
+    }
+    return count;
+  };
+  const auto address = [](std::size_t i, int third) {
+    return make_address("10." + std::to_string(third) + "." + std::to_string(i >> 8) + "." +
+                        std::to_string(i & 255));
+  };
+
+  const std::size_t sockets = count_limit(Bound::quiet_sockets);
+  const auto quiet = [&](std::size_t i, bool add) {
+    SocketBody body;
+    body.add = add ? 1 : 0;
+    body.local.address = address(i, 1);
+    body.local.port = 5000;
+    return client.call(Command::bypass_socket, body);
+  };
+  for (std::size_t i = 0; i < sockets; ++i) ASSERT_EQ(quiet(i, true).status, Status::ok) << i;
+  helper_test::Answer over = quiet(sockets, true);
+  EXPECT_EQ(over.status, Status::refused);
+  EXPECT_EQ(over.detail, ENOSPC);
+  EXPECT_EQ(quiet(0, true).status, Status::ok) << "one that is there already";
+  EXPECT_EQ(elements("quiet4", "5000"), sockets);
+  EXPECT_EQ(quiet(sockets + 1, false).status, Status::ok) << "one that was never there";
+  EXPECT_EQ(quiet(sockets, true).status, Status::refused);
+  EXPECT_EQ(quiet(0, false).status, Status::ok);
+  EXPECT_EQ(quiet(sockets, true).status, Status::ok);
+  EXPECT_EQ(elements("quiet4", "5000"), sockets);
+
+  // Flows of many sockets, and flows that were never there taken away from sockets never named.
+  const std::size_t flows = count_limit(Bound::bypassed_flows);
+  const auto flow = [&](std::size_t i, bool add) {
+    FlowBody body;
+    body.add = add ? 1 : 0;
+    body.local.address = address(i % 64, 2);
+    body.local.port = 5000;
+    body.remote.address = address(i, 3);
+    body.remote.port = 6000;
+    return client.call(Command::bypass_flow, body);
+  };
+  for (std::size_t i = 0; i < flows; ++i) ASSERT_EQ(flow(i, true).status, Status::ok) << i;
+  over = flow(flows, true);
+  EXPECT_EQ(over.status, Status::refused);
+  EXPECT_EQ(over.detail, ENOSPC);
+  EXPECT_EQ(elements("bypass4", "6000"), flows);
+  for (std::size_t i = flows; i < flows + 8; ++i) {
+    EXPECT_EQ(flow(i, false).status, Status::ok) << "one that was never there";
+  }
+  EXPECT_EQ(flow(flows, true).status, Status::refused);
+  // A socket forgotten takes its flows with it.
+  SocketBody forgotten;
+  forgotten.add = 0;
+  forgotten.local.address = address(0, 2);
+  forgotten.local.port = 5000;
+  EXPECT_EQ(client.call(Command::forget_socket, forgotten).status, Status::ok);
+  EXPECT_EQ(elements("bypass4", "6000"), flows - flows / 64);
+  EXPECT_EQ(flow(flows, true).status, Status::ok);
+}
+
+// What the helper holds for the program's moved games, beside the kernel's sets: the answer
+// sockets of their flows (a descriptor each in the helper) and the records of the processes it
+// raised above normal priority. No more than their bounds; a flow that ended and a process that
+// ended make room again.
+class HelperKeptBoundsTest : public helper_test::TwoUsersNamespace {
+ protected:
+  void TearDown() override {
+    for (pid_t pid : processes) velquor_test::end_waiting_process(pid);
+    TwoUsersNamespace::TearDown();
+  }
+  pid_t waiting_process() {
+    pid_t pid = -1;
+    ns->run([&] { pid = velquor_test::waiting_process_of(uid); });
+    processes.push_back(pid);
+    return pid;
+  }
+  void end(pid_t pid) {
+    velquor_test::end_waiting_process(pid);
+    std::erase(processes, pid);
+  }
+  std::vector<pid_t> processes;
+};
+
+TEST_F(HelperKeptBoundsTest, TheAnswerSocketsAndTheRaisedProcessesHoldNoMoreThanTheirBounds) {
+  helper_test::Client client = program();
+  ASSERT_TRUE(client.connected());
+  const helper_test::Answer started = client.call(Command::routing_start);
+  ASSERT_EQ(started.status, Status::ok) << started.detail;
+  for (int fd : started.fds) ::close(fd);
+  const auto move = [&](pid_t pid) {
+    ProcessBody process;
+    process.pid = static_cast<std::uint32_t>(pid);
+    return client.call(Command::move_process, process).status;
+  };
+
+  // A game's socket, steered with the process that holds it.
+  int game = helper_test::udp_socket(*ns, uid, "0.0.0.0", 41301);
+  ASSERT_GE(game, 0);
+  pid_t holder = waiting_process();
+  ::close(game);
+  ASSERT_EQ(move(holder), Status::ok);
+  const auto answer_socket = [&](std::size_t i, int port) {
+    ReplySocketBody reply;
+    reply.bind = helper_test::endpoint(
+        "198.18." + std::to_string(i >> 8) + "." + std::to_string(i & 255), 53);
+    reply.peer = helper_test::endpoint(helper_test::kLocal4, port);
+    helper_test::Answer answer = client.call(Command::reply_socket, reply);
+    for (int fd : answer.fds) ::close(fd);
+    return std::pair(answer.status, answer.detail);
+  };
+  const std::size_t sockets = count_limit(Bound::answer_sockets);
+  for (std::size_t i = 0; i < sockets; ++i) {
+    ASSERT_EQ(answer_socket(i, 41301).first, Status::ok) << i;
+  }
+  EXPECT_EQ(answer_socket(sockets, 41301), std::pair(Status::refused, ENOSPC));
+  // The game's socket ends with its process: its answer sockets go at the helper's next round,
+  // and a new game's flow has answer sockets again.
+  end(holder);
+  game = helper_test::udp_socket(*ns, uid, "0.0.0.0", 41302);
+  ASSERT_GE(game, 0);
+  holder = waiting_process();
+  ::close(game);
+  ASSERT_EQ(move(holder), Status::ok);
+  Status again = Status::refused;
+  for (int i = 0; i < 100 && again == Status::refused; ++i) {
+    std::this_thread::sleep_for(50ms);
+    again = answer_socket(sockets, 41302).first;
+  }
+  EXPECT_EQ(again, Status::ok);
+
+  // Moved games raised above normal priority.
+  const auto raise = [&](pid_t pid) {
+    PriorityBody priority;
+    priority.pid = static_cast<std::uint32_t>(pid);
+    priority.nice = -1;
+    const helper_test::Answer answer = client.call(Command::set_priority, priority);
+    return std::pair(answer.status, answer.detail);
+  };
+  const std::size_t raised = count_limit(Bound::raised_processes);
+  std::vector<pid_t> games;
+  for (std::size_t i = 0; i <= raised; ++i) {
+    games.push_back(waiting_process());
+    ASSERT_EQ(move(games.back()), Status::ok) << i;
+  }
+  for (std::size_t i = 0; i < raised; ++i) ASSERT_EQ(raise(games[i]).first, Status::ok) << i;
+  EXPECT_EQ(raise(games[raised]), std::pair(Status::refused, ENOSPC));
+  EXPECT_EQ(raise(games[0]).first, Status::ok) << "one raised already";
+  end(games[0]);
+  EXPECT_EQ(raise(games[raised]).first, Status::ok) << "once a raised one has ended";
 }
 
 }  // namespace
