@@ -77,8 +77,10 @@ std::size_t count_limit(Bound bound) {
     // Each is a descriptor the helper holds beside the program's copy.
     case Bound::answer_sockets:
       return 256;
+    // Their record, kept on the group's folder for a helper that takes over, has room for a few
+    // hundred.
     case Bound::moved_processes:
-      return 4096;
+      return 512;
     case Bound::raised_processes:
       return 256;
     default:

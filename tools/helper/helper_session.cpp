@@ -499,6 +499,20 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
       routing_->groups = std::max<std::uint8_t>(routing_->groups, process->group + 1);
       const auto pid = static_cast<pid_t>(process->pid);
       if (!routing_->marked.count(pid)) {
+        // At the bound, the records of moved processes that have ended go first (their numbers
+        // name no process: nothing is moved back).
+        auto& marked = routing_->marked;
+        for (auto it = marked.begin();
+             routing_->tree->moved() >= count_limit(Bound::moved_processes) &&
+             it != marked.end();) {
+          int ignored = 0;
+          if (ProcessHandle::open(it->first, ignored)) {
+            ++it;
+            continue;
+          }
+          routing_->tree->release(it->first, ignored);
+          it = marked.erase(it);
+        }
         if (auto refusal = over_count(Bound::moved_processes, routing_->tree->moved())) {
           return refuse(*refusal);
         }

@@ -602,4 +602,29 @@ TEST_F(HelperKeptBoundsTest, TheAnswerSocketsAndTheRaisedProcessesHoldNoMoreThan
   EXPECT_EQ(raise(games[raised]).first, Status::ok) << "once a raised one has ended";
 }
 
+// The records of the moved processes stop at their bound; those of processes that have ended
+// make room, and a process moved already moves again (to another group) whatever the count.
+TEST_F(HelperKeptBoundsTest, TheMovedProcessesHoldNoMoreThanTheirBound) {
+  helper_test::Client client = program();
+  ASSERT_TRUE(client.connected());
+  const helper_test::Answer started = client.call(Command::routing_start);
+  ASSERT_EQ(started.status, Status::ok) << started.detail;
+  for (int fd : started.fds) ::close(fd);
+  const auto move = [&](pid_t pid, std::uint8_t group) {
+    ProcessBody process;
+    process.pid = static_cast<std::uint32_t>(pid);
+    process.group = group;
+    const helper_test::Answer answer = client.call(Command::move_process, process);
+    return std::pair(answer.status, answer.detail);
+  };
+  const std::size_t moved = count_limit(Bound::moved_processes);
+  std::vector<pid_t> games;
+  for (std::size_t i = 0; i <= moved; ++i) games.push_back(waiting_process());
+  for (std::size_t i = 0; i < moved; ++i) ASSERT_EQ(move(games[i], 0).first, Status::ok) << i;
+  EXPECT_EQ(move(games[moved], 0), std::pair(Status::refused, ENOSPC));
+  EXPECT_EQ(move(games[1], 1).first, Status::ok) << "one moved already";
+  end(games[0]);
+  EXPECT_EQ(move(games[moved], 0).first, Status::ok) << "once a moved one has ended";
+}
+
 }  // namespace
