@@ -568,8 +568,9 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
       }
       if (flow->add) {
         bypassed[local].insert(remote);
-      } else if (found->second.erase(remote), found->second.empty()) {
-        bypassed.erase(found);
+      } else {
+        found->second.erase(remote);
+        if (found->second.empty()) bypassed.erase(found);
       }
       return answer(command, sequence, Status::ok);
     }
@@ -748,8 +749,9 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
       if (auto refusal = bounds_.take(Bound::drop_caches)) return refuse(*refusal);
       bool pending = false;
       const Status status = memory_.drop_caches(detail, pending);
-      if (pending)
+      if (pending) {
         last_error_ = "the write-back still runs: the caches were dropped of what was clean";
+      }
       return answer(command, sequence, status, detail);
     }
     case Command::compact_memory: {
