@@ -1,9 +1,10 @@
 // What a user's program may take of the whole machine through velquor-helper: the cache drops,
 // the compactions, the prefetch service's switches and the routes' order by rate (the test's
-// clock), what the helper waits for by time (a write-back that does not end, a systemd tool that
-// does not end or leaves a process behind), each refusal naming its bound. The session runs in a
-// network namespace of the test's own, the real helper in one of its own. Needs root for the
-// namespaces (CI runs as root); elsewhere those cases skip and say why.
+// clock); what the helper waits for by time (a write-back that does not end, a systemd tool that
+// does not end or leaves a process behind); what it keeps for the program by count (the bypass
+// sets, answer sockets, moved and raised processes). Each refusal names its bound. A session runs
+// in a network namespace of the test's own, the real helper in one of its own. The namespace cases
+// need root (CI runs as root); elsewhere they skip and say why.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -32,7 +33,8 @@
 #include "tools/helper/memory_cleanup.h"
 #include "tools/helper/prefetch_service.h"
 
-namespace {
+// Named, as the test files of one program are compiled together.
+namespace bounds_test {
 
 using namespace velquor_helper;
 using namespace std::chrono_literals;
@@ -627,4 +629,4 @@ TEST_F(HelperKeptBoundsTest, TheMovedProcessesHoldNoMoreThanTheirBound) {
   EXPECT_EQ(move(games[moved], 0).first, Status::ok) << "once a moved one has ended";
 }
 
-}  // namespace
+}  // namespace bounds_test
