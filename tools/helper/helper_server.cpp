@@ -129,6 +129,8 @@ std::unique_ptr<HelperServer> HelperServer::open(ServerOptions options, std::str
   server->options_.setup.route_metrics = server->route_metrics_.get();
   server->eee_changes_ = std::make_unique<AdapterEeeChanges>();
   server->options_.setup.eee_changes = server->eee_changes_.get();
+  server->bounds_ = std::make_unique<CommandBounds>();
+  server->options_.setup.bounds = server->bounds_.get();
   const ServerOptions& o = server->options_;
   int runtime = -1;
   if (std::string problem =

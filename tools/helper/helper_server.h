@@ -62,6 +62,7 @@ class HelperServer {
   // The order of the interfaces, for every session of this helper.
   std::unique_ptr<RouteMetrics> route_metrics_;
   std::unique_ptr<AdapterEeeChanges> eee_changes_;
+  std::unique_ptr<CommandBounds> bounds_;
   int folder_fd_ = -1;
   int lock_fd_ = -1;
   int listen_fd_ = -1;

@@ -141,7 +141,9 @@ HelperSession::HelperSession(SessionSetup setup, pid_t caller)
       own_metrics_(setup_.route_metrics ? nullptr : std::make_unique<RouteMetrics>()),
       metrics_(setup_.route_metrics ? *setup_.route_metrics : *own_metrics_),
       own_eee_changes_(setup_.eee_changes ? nullptr : std::make_unique<AdapterEeeChanges>()),
-      eee_changes_(setup_.eee_changes ? *setup_.eee_changes : *own_eee_changes_) {
+      eee_changes_(setup_.eee_changes ? *setup_.eee_changes : *own_eee_changes_),
+      own_bounds_(setup_.bounds ? nullptr : std::make_unique<CommandBounds>()),
+      bounds_(setup_.bounds ? *setup_.bounds : *own_bounds_) {
   if (setup_.exec_events >= 0) execs_.adopt(::fcntl(setup_.exec_events, F_DUPFD_CLOEXEC, 0));
 }
 
@@ -408,6 +410,18 @@ HelperSession::Reply HelperSession::set_priority(std::uint32_t sequence,
                     {ReasonCode::not_routed_game, {priority.pid}});
     }
   }
+  if (priority.nice < 0 && !known) {
+    // Processes that ended since (or whose number names another) need no record.
+    std::erase_if(raised_, [](const auto& entry) {
+      int ignored = 0;
+      const std::optional<ProcessHandle> held = ProcessHandle::open(entry.first, ignored);
+      return !held || held->start_time() != entry.second.start;
+    });
+    if (auto refusal = over_count(Bound::raised_processes, raised_.size())) {
+      last_error_ = refusal->text;
+      return answer(command, sequence, refusal->status, refusal->detail, {}, refusal->reason);
+    }
+  }
   int detail = 0;
   const Status status = set_process_nice(*process, priority.nice, detail);
   if (status != Status::ok) {
@@ -483,6 +497,11 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
     return answer(command, sequence, Status::bad_arguments);
   };
   auto empty_body = [&] { return body.empty(); };
+  // A bound of what the program may take: the answer and the log name it.
+  auto refuse = [&](const BoundRefusal& refusal) {
+    last_error_ = refusal.text;
+    return answer(command, sequence, refusal.status, refusal.detail, {}, refusal.reason);
+  };
   int detail = 0;
 
   switch (static_cast<Command>(command)) {
@@ -534,6 +553,25 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
       }
       routing_->groups = std::max<std::uint8_t>(routing_->groups, process->group + 1);
       const auto pid = static_cast<pid_t>(process->pid);
+      if (!routing_->marked.count(pid)) {
+        // At the bound, the records of moved processes that have ended go first (their numbers
+        // name no process: nothing is moved back).
+        auto& marked = routing_->marked;
+        for (auto it = marked.begin();
+             routing_->tree->moved() >= count_limit(Bound::moved_processes) &&
+             it != marked.end();) {
+          int ignored = 0;
+          if (ProcessHandle::open(it->first, ignored)) {
+            ++it;
+            continue;
+          }
+          routing_->tree->release(it->first, ignored);
+          it = marked.erase(it);
+        }
+        if (auto refusal = over_count(Bound::moved_processes, routing_->tree->moved())) {
+          return refuse(*refusal);
+        }
+      }
       // Held from its check on: the move and the marks reach the process checked, or nothing.
       int error = 0;
       const std::optional<ProcessHandle> held = ProcessHandle::open(pid, error);
@@ -575,16 +613,25 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
       if (!routing_) return answer(command, sequence, Status::not_started);
       const EndpointKey local = EndpointKey::of(flow->local);
       const EndpointKey remote = EndpointKey::of(flow->remote);
-      auto& remotes = routing_->bypassed[local];
-      // Adding what is there, or taking away what is not, changes nothing.
-      if (flow->add == (remotes.count(remote) != 0)) return answer(command, sequence, Status::ok);
+      auto& bypassed = routing_->bypassed;
+      const auto found = bypassed.find(local);
+      // Adding what is there, or taking away what is not, changes nothing (and keeps no record).
+      if (flow->add == (found != bypassed.end() && found->second.count(remote) != 0)) {
+        return answer(command, sequence, Status::ok);
+      }
+      if (flow->add) {
+        std::size_t flows = 0;
+        for (const auto& [socket, remotes] : bypassed) flows += remotes.size();
+        if (auto refusal = over_count(Bound::bypassed_flows, flows)) return refuse(*refusal);
+      }
       if (!routing_->nft.run(flow_element_text(routing_->spec, *flow), last_error_)) {
         return answer(command, sequence, Status::failed, EINVAL);
       }
       if (flow->add) {
-        remotes.insert(remote);
+        bypassed[local].insert(remote);
       } else {
-        remotes.erase(remote);
+        found->second.erase(remote);
+        if (found->second.empty()) bypassed.erase(found);
       }
       return answer(command, sequence, Status::ok);
     }
@@ -595,6 +642,9 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
       auto& keys = routing_->quiet;
       const EndpointKey key = EndpointKey::of(socket->local);
       if (socket->add == (keys.count(key) != 0)) return answer(command, sequence, Status::ok);
+      if (socket->add) {
+        if (auto refusal = over_count(Bound::quiet_sockets, keys.size())) return refuse(*refusal);
+      }
       if (!routing_->nft.run(socket_element_text(routing_->spec, "quiet", *socket), last_error_)) {
         return answer(command, sequence, Status::failed, EINVAL);
       }
@@ -650,6 +700,9 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
         last_error_ = "no steered socket at " + address_text(socket->peer.address);
         return answer(command, sequence, Status::not_ours);
       }
+      std::size_t answering = 0;
+      for (const auto& [peer, fds] : routing_->replies) answering += fds.size();
+      if (auto refusal = over_count(Bound::answer_sockets, answering)) return refuse(*refusal);
       const int fd = reply_socket(socket->bind, socket->peer, routing_->spec.reply_mark, detail);
       if (fd < 0) {
         last_error_ = "no answer socket for " + address_text(socket->bind.address);
@@ -781,11 +834,17 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
     }
     case Command::drop_caches: {
       if (!empty_body()) return bad();
-      const Status status = memory_.drop_caches(detail);
+      if (auto refusal = bounds_.take(Bound::drop_caches)) return refuse(*refusal);
+      bool pending = false;
+      const Status status = memory_.drop_caches(detail, pending);
+      if (pending) {
+        last_error_ = "the write-back still runs: the caches were dropped of what was clean";
+      }
       return answer(command, sequence, status, detail);
     }
     case Command::compact_memory: {
       if (!empty_body()) return bad();
+      if (auto refusal = bounds_.take(Bound::compact_memory)) return refuse(*refusal);
       const Status status = memory_.compact_memory(detail);
       return answer(command, sequence, status, detail);
     }
@@ -811,6 +870,7 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
         return answer(command, sequence, Status::failed, ENODEV, {},
                       {ReasonCode::no_interface, {route->index}});
       }
+      if (auto refusal = bounds_.take(Bound::route_metrics)) return refuse(*refusal);
       const Status status = metrics_.set(route->index, route->metric, detail, last_error_);
       return answer(command, sequence, status, detail);
     }
@@ -847,10 +907,12 @@ HelperSession::Reply HelperSession::dispatch(const Header& header,
            prefetch->action != static_cast<std::uint8_t>(PrefetchAction::give_back))) {
         return bad();
       }
+      if (auto refusal = bounds_.take(Bound::prefetch_commands)) return refuse(*refusal);
       // The status first: the detail it sets is read after it (the order of a call's arguments
       // is the compiler's; GCC read the detail before the call had set it).
       const Status status = switch_prefetch_service(
-          setup_.prefetch, static_cast<PrefetchAction>(prefetch->action), detail, last_error_);
+          setup_.prefetch, static_cast<PrefetchAction>(prefetch->action), detail, last_error_,
+          [this] { return bounds_.take(Bound::prefetch_switches); });
       return answer(command, sequence, status, detail, {}, prefetch_reason(status, detail));
     }
   }

@@ -15,6 +15,7 @@
 
 #include "tools/helper/adapter_eee_changes.h"
 #include "tools/helper/cgroup_tree.h"
+#include "tools/helper/command_bounds.h"
 #include "tools/helper/datagram_sender.h"
 #include "tools/helper/exec_watcher.h"
 #include "tools/helper/memory_cleanup.h"
@@ -55,6 +56,9 @@ struct SessionSetup {
   // The changes of the adapters' Energy-Efficient Ethernet, which outlive every session (null: a
   // session keeps its own).
   AdapterEeeChanges* eee_changes = nullptr;
+  // The rates of the machine-wide commands, which outlive every session (null: a session keeps
+  // its own).
+  CommandBounds* bounds = nullptr;
 };
 
 // One program's session: the commands of one connection, and everything they set up, which
@@ -126,6 +130,8 @@ class HelperSession {
   RouteMetrics& metrics_;
   std::unique_ptr<AdapterEeeChanges> own_eee_changes_;
   AdapterEeeChanges& eee_changes_;
+  std::unique_ptr<CommandBounds> own_bounds_;
+  CommandBounds& bounds_;
   ExecWatcher execs_;
   DatagramSender sender_;
   // Processes raised above normal priority: the nice value each had, and when it started.

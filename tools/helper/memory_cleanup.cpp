@@ -8,9 +8,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include "tools/helper/process_owner.h"
 
@@ -137,6 +140,37 @@ Status MemoryCleanup::page_out(pid_t pid, uid_t owner, std::uint64_t& bytes, int
   return last_error == EPERM ? Status::refused : Status::failed;
 }
 
+struct WriteBack::State {
+  std::function<void()> sync;
+  std::mutex mutex;
+  std::condition_variable ended;
+  bool running = false;
+};
+
+WriteBack::WriteBack(std::function<void()> sync) : state_(std::make_shared<State>()) {
+  state_->sync = std::move(sync);
+}
+
+std::shared_ptr<WriteBack> WriteBack::system() {
+  static const std::shared_ptr<WriteBack> shared = std::make_shared<WriteBack>([] { ::sync(); });
+  return shared;
+}
+
+bool WriteBack::run(std::chrono::milliseconds wait) {
+  std::unique_lock lock(state_->mutex);
+  if (!state_->running) {
+    state_->running = true;
+    // The thread holds the state: a sync that outlasts its caller ends on its own.
+    std::thread([state = state_] {
+      state->sync();
+      const std::lock_guard ended(state->mutex);
+      state->running = false;
+      state->ended.notify_all();
+    }).detach();
+  }
+  return state_->ended.wait_for(lock, wait, [&] { return !state_->running; });
+}
+
 Status MemoryCleanup::write_control(const char* name, int& detail) const {
   detail = 0;
   const std::string path = proc_root_ + "/sys/vm/" + name;
@@ -151,9 +185,10 @@ Status MemoryCleanup::write_control(const char* name, int& detail) const {
   return written ? Status::ok : Status::failed;
 }
 
-Status MemoryCleanup::drop_caches(int& detail) const {
-  // Written data reaches the disks first: only clean pages can be dropped.
-  ::sync();
+Status MemoryCleanup::drop_caches(int& detail, bool& pending) const {
+  // Written data reaches the disks first, for as long as the wait: only clean pages are dropped,
+  // so a drop after a write-back that still runs drops less and loses nothing.
+  pending = !write_back_->run(sync_wait_);
   return write_control("drop_caches", detail);
 }
 
