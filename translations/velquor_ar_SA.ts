@@ -1647,6 +1647,14 @@
         <source>Reading the DNS settings of your network adapters…</source>
         <translation>جارٍ قراءة إعدادات DNS لمحوّلات الشبكة لديك…</translation>
     </message>
+    <message>
+        <source>This computer is offline</source>
+        <translation>هذا الكمبيوتر غير متصل بالإنترنت</translation>
+    </message>
+    <message>
+        <source>Connect it to a network to use the DNS Optimizer.</source>
+        <translation>وصّله بشبكة لاستخدام محسّن DNS.</translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticInterface</name>
@@ -2197,8 +2205,8 @@
         <translation>%1 يشغّل Velquor عملية مساعدة جديدة.</translation>
     </message>
     <message>
-        <source>A new helper has taken over: every flow of the routed games goes through the bridges again.</source>
-        <translation>تولّت عملية مساعدة جديدة المهمة: تمرّ كل تدفقات الألعاب الموجّهة عبر الجسور مجددًا.</translation>
+        <source>A new helper has taken over: the routed games&apos; flows go through the bridges again, except a TCP connection a game opened while no helper ran, which stays direct until the game connects again.</source>
+        <translation>تولّت عملية مساعدة جديدة المهمة: تمرّ تدفقات الألعاب الموجّهة عبر الجسور مجددًا، باستثناء اتصال TCP فتحته لعبة أثناء عدم تشغيل أي عملية مساعدة، فهو يبقى مباشرًا حتى تتصل اللعبة من جديد.</translation>
     </message>
 </context>
 <context>
@@ -2446,6 +2454,10 @@
         <source>Velquor&apos;s settings could not be written: the hardware data monitoring stays off.</source>
         <translation>تعذّرت كتابة إعدادات Velquor: تبقى مراقبة بيانات العتاد متوقفة.</translation>
     </message>
+    <message>
+        <source>Routes not re-optimized</source>
+        <translation>لم يُعَد تحسين المسارات</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2517,12 +2529,39 @@
         <source>The server you chose is not offered for this game: choose a server again.</source>
         <translation>الخادم الذي اخترته غير متاح لهذه اللعبة: اختر خادمًا مرة أخرى.</translation>
     </message>
+    <message>
+        <source>The routes could not be measured.</source>
+        <translation>تعذّر قياس المسارات.</translation>
+    </message>
+    <message>
+        <source>No measurement of the routes could start: the game&apos;s servers are not known yet.</source>
+        <translation>تعذّر بدء أي قياس للمسارات: خوادم اللعبة غير معروفة بعد.</translation>
+    </message>
+    <message>
+        <source>The game could not be switched on with this choice: no relay reaches its server now. The game keeps its previous choice.</source>
+        <translation>تعذّر تشغيل اللعبة بهذا الاختيار: لا يصل أي خادم ترحيل إلى خادمها الآن. تحتفظ اللعبة باختيارها السابق.</translation>
+    </message>
+    <message>
+        <source>The game could not be switched on with this choice. The game keeps its previous choice.</source>
+        <translation>تعذّر تشغيل اللعبة بهذا الاختيار. تحتفظ اللعبة باختيارها السابق.</translation>
+    </message>
 </context>
 <context>
     <name>GamePageNetworkInterfacesModel</name>
     <message>
         <source>All</source>
         <translation>الكل</translation>
+    </message>
+</context>
+<context>
+    <name>GameRequestController</name>
+    <message>
+        <source>Velquor sees the running games and apps only while it is switched on. Switch it on, then open this form again.</source>
+        <translation>لا يرى Velquor الألعاب والتطبيقات قيد التشغيل إلا وهو يعمل. شغّله، ثم افتح هذا النموذج مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The running games and apps could not be listed.</source>
+        <translation>تعذّر سرد الألعاب والتطبيقات قيد التشغيل.</translation>
     </message>
 </context>
 <context>
@@ -3214,6 +3253,14 @@ network connections.</source>
         <source>The network settings were partly reset</source>
         <translation>تمت إعادة تعيين إعدادات الشبكة جزئيًا</translation>
     </message>
+    <message>
+        <source>Velquor could not save its settings</source>
+        <translation>تعذّر على Velquor حفظ إعداداته</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsController</name>
@@ -3815,10 +3862,6 @@ network connections.</source>
     <message>
         <source>Failed to set network priority!</source>
         <translation>تعذّر ضبط أولوية الشبكة!</translation>
-    </message>
-    <message>
-        <source>Please check your configuration and try again.</source>
-        <translation>يُرجى التحقق من الإعدادات والمحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>Set network priority order</source>
@@ -4699,6 +4742,10 @@ Open Multi internet to check.</source>
         <source>Language not changed</source>
         <translation>لم تتغير اللغة</translation>
     </message>
+    <message>
+        <source>Unable to send the request: %1. Please try again or contact support.</source>
+        <translation>تعذّر إرسال الطلب: %1. حاول مرة أخرى أو تواصل مع الدعم.</translation>
+    </message>
 </context>
 <context>
     <name>MainCsatPopOver</name>
@@ -5269,6 +5316,22 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>%1 keeps metric %2 (it had %3): %4</source>
         <translation>يحتفظ %1 بالمقياس %2 (كان %3): %4</translation>
+    </message>
+    <message>
+        <source>The priority given to the interface %1 is not a number above 0.</source>
+        <translation>الأولوية المعطاة للواجهة %1 ليست رقمًا أكبر من 0.</translation>
+    </message>
+    <message>
+        <source>The interface %1 is no longer connected. Open the list again.</source>
+        <translation>لم تعد الواجهة %1 متصلة. افتح القائمة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>An interface was connected meanwhile and has no priority. Open the list again.</source>
+        <translation>اتصلت واجهة في هذه الأثناء وليست لها أولوية. افتح القائمة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>An earlier change of the priorities is still being applied.</source>
+        <translation>لا يزال تغيير سابق للأولويات قيد التطبيق.</translation>
     </message>
 </context>
 <context>
@@ -5933,6 +5996,17 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>Want to test performance? &lt;a href=&quot;#&quot;&gt;Choose a game to ping&lt;/a&gt;</source>
         <translation>تريد اختبار الأداء؟ &lt;a href=&quot;#&quot;&gt;اختر لعبة لقياس البنق&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>PingTask</name>
+    <message>
+        <source>The routing library is not ready to measure routes.</source>
+        <translation>مكتبة التوجيه ليست جاهزة لقياس المسارات.</translation>
+    </message>
+    <message>
+        <source>Your network limits the number of pings.</source>
+        <translation>تحدّ شبكتك من عدد طلبات ping.</translation>
     </message>
 </context>
 <context>
@@ -8861,6 +8935,14 @@ Ping statistics for %1:
     <message>
         <source>Velquor could not save its settings: the priority holds until it ends.</source>
         <translation>تعذّر على Velquor حفظ إعداداته: تبقى الأولوية سارية حتى يُغلق.</translation>
+    </message>
+    <message>
+        <source>Not measured: ping spikes are looked for only in smart mode.</source>
+        <translation>لم يُقَس: لا يُبحث عن قفزات زمن الاستجابة إلا في الوضع الذكي.</translation>
+    </message>
+    <message>
+        <source>Not measured: no game is routed now.</source>
+        <translation>لم يُقَس: لا توجد لعبة موجّهة الآن.</translation>
     </message>
 </context>
 <context>

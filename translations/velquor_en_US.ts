@@ -1643,6 +1643,14 @@
         <source>Reading the DNS settings of your network adapters…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This computer is offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect it to a network to use the DNS Optimizer.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticInterface</name>
@@ -2193,7 +2201,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A new helper has taken over: every flow of the routed games goes through the bridges again.</source>
+        <source>A new helper has taken over: the routed games&apos; flows go through the bridges again, except a TCP connection a game opened while no helper ran, which stays direct until the game connects again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2442,6 +2450,10 @@
         <source>Velquor&apos;s settings could not be written: the hardware data monitoring stays off.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Routes not re-optimized</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2513,11 +2525,38 @@
         <source>The server you chose is not offered for this game: choose a server again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The routes could not be measured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No measurement of the routes could start: the game&apos;s servers are not known yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game could not be switched on with this choice: no relay reaches its server now. The game keeps its previous choice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game could not be switched on with this choice. The game keeps its previous choice.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GamePageNetworkInterfacesModel</name>
     <message>
         <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GameRequestController</name>
+    <message>
+        <source>Velquor sees the running games and apps only while it is switched on. Switch it on, then open this form again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The running games and apps could not be listed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3176,6 +3215,14 @@ network connections.</source>
         <source>The network settings were partly reset</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Velquor could not save its settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsController</name>
@@ -3772,10 +3819,6 @@ network connections.</source>
     </message>
     <message>
         <source>Failed to set network priority!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please check your configuration and try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4653,6 +4696,10 @@ Open Multi internet to check.</source>
         <source>Language not changed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Unable to send the request: %1. Please try again or contact support.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainCsatPopOver</name>
@@ -5218,6 +5265,22 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>%1 keeps metric %2 (it had %3): %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The priority given to the interface %1 is not a number above 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The interface %1 is no longer connected. Open the list again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An interface was connected meanwhile and has no priority. Open the list again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An earlier change of the priorities is still being applied.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5882,6 +5945,17 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Want to test performance? &lt;a href=&quot;#&quot;&gt;Choose a game to ping&lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PingTask</name>
+    <message>
+        <source>The routing library is not ready to measure routes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your network limits the number of pings.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8792,6 +8866,14 @@ Ping statistics for %1:
     </message>
     <message>
         <source>Velquor could not save its settings: the priority holds until it ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not measured: ping spikes are looked for only in smart mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not measured: no game is routed now.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

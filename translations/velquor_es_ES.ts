@@ -1647,6 +1647,14 @@
         <source>Reading the DNS settings of your network adapters…</source>
         <translation>Leyendo la configuración DNS de tus adaptadores de red…</translation>
     </message>
+    <message>
+        <source>This computer is offline</source>
+        <translation>Este equipo no tiene conexión</translation>
+    </message>
+    <message>
+        <source>Connect it to a network to use the DNS Optimizer.</source>
+        <translation>Conéctalo a una red para usar el Optimizador de DNS.</translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticInterface</name>
@@ -2197,8 +2205,8 @@
         <translation>%1 Velquor está iniciando un nuevo proceso auxiliar.</translation>
     </message>
     <message>
-        <source>A new helper has taken over: every flow of the routed games goes through the bridges again.</source>
-        <translation>Un nuevo proceso auxiliar ha tomado el relevo: todos los flujos de los juegos enrutados vuelven a pasar por los puentes.</translation>
+        <source>A new helper has taken over: the routed games&apos; flows go through the bridges again, except a TCP connection a game opened while no helper ran, which stays direct until the game connects again.</source>
+        <translation>Un nuevo proceso auxiliar ha tomado el relevo: los flujos de los juegos enrutados vuelven a pasar por los puentes, salvo una conexión TCP que un juego abrió mientras no había ningún proceso auxiliar, que sigue directa hasta que el juego vuelva a conectarse.</translation>
     </message>
 </context>
 <context>
@@ -2446,6 +2454,10 @@
         <source>Velquor&apos;s settings could not be written: the hardware data monitoring stays off.</source>
         <translation>No se han podido escribir los ajustes de Velquor: la supervisión de datos del hardware sigue desactivada.</translation>
     </message>
+    <message>
+        <source>Routes not re-optimized</source>
+        <translation>Rutas no reoptimizadas</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2517,12 +2529,39 @@
         <source>The server you chose is not offered for this game: choose a server again.</source>
         <translation>El servidor que elegiste no se ofrece para este juego: elige un servidor de nuevo.</translation>
     </message>
+    <message>
+        <source>The routes could not be measured.</source>
+        <translation>No se pudieron medir las rutas.</translation>
+    </message>
+    <message>
+        <source>No measurement of the routes could start: the game&apos;s servers are not known yet.</source>
+        <translation>No pudo empezar ninguna medición de las rutas: aún no se conocen los servidores del juego.</translation>
+    </message>
+    <message>
+        <source>The game could not be switched on with this choice: no relay reaches its server now. The game keeps its previous choice.</source>
+        <translation>No se pudo activar el juego con esta elección: ahora ningún servidor de retransmisión llega a su servidor. El juego conserva su elección anterior.</translation>
+    </message>
+    <message>
+        <source>The game could not be switched on with this choice. The game keeps its previous choice.</source>
+        <translation>No se pudo activar el juego con esta elección. El juego conserva su elección anterior.</translation>
+    </message>
 </context>
 <context>
     <name>GamePageNetworkInterfacesModel</name>
     <message>
         <source>All</source>
         <translation>Todas</translation>
+    </message>
+</context>
+<context>
+    <name>GameRequestController</name>
+    <message>
+        <source>Velquor sees the running games and apps only while it is switched on. Switch it on, then open this form again.</source>
+        <translation>Velquor solo ve los juegos y apps en ejecución mientras está activado. Actívalo y vuelve a abrir este formulario.</translation>
+    </message>
+    <message>
+        <source>The running games and apps could not be listed.</source>
+        <translation>No se pudieron listar los juegos y apps en ejecución.</translation>
     </message>
 </context>
 <context>
@@ -3214,6 +3253,14 @@ conexiones de red.</translation>
         <source>The network settings were partly reset</source>
         <translation>Los ajustes de red se han restablecido en parte</translation>
     </message>
+    <message>
+        <source>Velquor could not save its settings</source>
+        <translation>Velquor no pudo guardar su configuración</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsController</name>
@@ -3815,10 +3862,6 @@ conexiones de red.</translation>
     <message>
         <source>Failed to set network priority!</source>
         <translation>¡No se pudo establecer la prioridad de red!</translation>
-    </message>
-    <message>
-        <source>Please check your configuration and try again.</source>
-        <translation>Revisa tu configuración e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>Set network priority order</source>
@@ -4699,6 +4742,10 @@ Abre Multi-internet para comprobarlo.</translation>
         <source>Language not changed</source>
         <translation>Idioma sin cambiar</translation>
     </message>
+    <message>
+        <source>Unable to send the request: %1. Please try again or contact support.</source>
+        <translation>No se pudo enviar la solicitud: %1. Inténtalo de nuevo o contacta con soporte.</translation>
+    </message>
 </context>
 <context>
     <name>MainCsatPopOver</name>
@@ -5269,6 +5316,22 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
     <message>
         <source>%1 keeps metric %2 (it had %3): %4</source>
         <translation>%1 conserva la métrica %2 (tenía %3): %4</translation>
+    </message>
+    <message>
+        <source>The priority given to the interface %1 is not a number above 0.</source>
+        <translation>La prioridad dada a la interfaz %1 no es un número mayor que 0.</translation>
+    </message>
+    <message>
+        <source>The interface %1 is no longer connected. Open the list again.</source>
+        <translation>La interfaz %1 ya no está conectada. Vuelve a abrir la lista.</translation>
+    </message>
+    <message>
+        <source>An interface was connected meanwhile and has no priority. Open the list again.</source>
+        <translation>Mientras tanto se conectó una interfaz que no tiene prioridad. Vuelve a abrir la lista.</translation>
+    </message>
+    <message>
+        <source>An earlier change of the priorities is still being applied.</source>
+        <translation>Todavía se está aplicando un cambio anterior de las prioridades.</translation>
     </message>
 </context>
 <context>
@@ -5933,6 +5996,17 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
     <message>
         <source>Want to test performance? &lt;a href=&quot;#&quot;&gt;Choose a game to ping&lt;/a&gt;</source>
         <translation>¿Quieres probar el rendimiento? &lt;a href=&quot;#&quot;&gt;Elige un juego para medir el ping&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>PingTask</name>
+    <message>
+        <source>The routing library is not ready to measure routes.</source>
+        <translation>La biblioteca de enrutamiento no está lista para medir las rutas.</translation>
+    </message>
+    <message>
+        <source>Your network limits the number of pings.</source>
+        <translation>Tu red limita el número de pings.</translation>
     </message>
 </context>
 <context>
@@ -8857,6 +8931,14 @@ Estadísticas de ping para %1:
     <message>
         <source>Velquor could not save its settings: the priority holds until it ends.</source>
         <translation>Velquor no pudo guardar su configuración: la prioridad se mantiene hasta que se cierre.</translation>
+    </message>
+    <message>
+        <source>Not measured: ping spikes are looked for only in smart mode.</source>
+        <translation>Sin medir: los picos de ping solo se buscan en el modo inteligente.</translation>
+    </message>
+    <message>
+        <source>Not measured: no game is routed now.</source>
+        <translation>Sin medir: ahora no se enruta ningún juego.</translation>
     </message>
 </context>
 <context>

@@ -1647,6 +1647,14 @@
         <source>Reading the DNS settings of your network adapters…</source>
         <translation>Lendo as configurações de DNS dos seus adaptadores de rede…</translation>
     </message>
+    <message>
+        <source>This computer is offline</source>
+        <translation>Este computador está offline</translation>
+    </message>
+    <message>
+        <source>Connect it to a network to use the DNS Optimizer.</source>
+        <translation>Conecte-o a uma rede para usar o Otimizador de DNS.</translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticInterface</name>
@@ -2197,8 +2205,8 @@
         <translation>%1 O Velquor está iniciando um novo processo auxiliar.</translation>
     </message>
     <message>
-        <source>A new helper has taken over: every flow of the routed games goes through the bridges again.</source>
-        <translation>Um novo processo auxiliar assumiu: todos os fluxos dos jogos roteados voltam a passar pelas pontes.</translation>
+        <source>A new helper has taken over: the routed games&apos; flows go through the bridges again, except a TCP connection a game opened while no helper ran, which stays direct until the game connects again.</source>
+        <translation>Um novo processo auxiliar assumiu: os fluxos dos jogos roteados voltam a passar pelas pontes, exceto uma conexão TCP que um jogo abriu enquanto nenhum processo auxiliar estava em execução, que continua direta até o jogo se conectar novamente.</translation>
     </message>
 </context>
 <context>
@@ -2446,6 +2454,10 @@
         <source>Velquor&apos;s settings could not be written: the hardware data monitoring stays off.</source>
         <translation>Não foi possível gravar as configurações do Velquor: o monitoramento de dados de hardware continua desativado.</translation>
     </message>
+    <message>
+        <source>Routes not re-optimized</source>
+        <translation>Rotas não reotimizadas</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2517,12 +2529,39 @@
         <source>The server you chose is not offered for this game: choose a server again.</source>
         <translation>O servidor que você escolheu não é oferecido para este jogo: escolha um servidor novamente.</translation>
     </message>
+    <message>
+        <source>The routes could not be measured.</source>
+        <translation>Não foi possível medir as rotas.</translation>
+    </message>
+    <message>
+        <source>No measurement of the routes could start: the game&apos;s servers are not known yet.</source>
+        <translation>Nenhuma medição das rotas pôde começar: os servidores do jogo ainda não são conhecidos.</translation>
+    </message>
+    <message>
+        <source>The game could not be switched on with this choice: no relay reaches its server now. The game keeps its previous choice.</source>
+        <translation>Não foi possível ativar o jogo com esta escolha: nenhum servidor de retransmissão alcança o servidor dele agora. O jogo mantém a escolha anterior.</translation>
+    </message>
+    <message>
+        <source>The game could not be switched on with this choice. The game keeps its previous choice.</source>
+        <translation>Não foi possível ativar o jogo com esta escolha. O jogo mantém a escolha anterior.</translation>
+    </message>
 </context>
 <context>
     <name>GamePageNetworkInterfacesModel</name>
     <message>
         <source>All</source>
         <translation>Todas</translation>
+    </message>
+</context>
+<context>
+    <name>GameRequestController</name>
+    <message>
+        <source>Velquor sees the running games and apps only while it is switched on. Switch it on, then open this form again.</source>
+        <translation>O Velquor só vê os jogos e apps em execução enquanto está ligado. Ligue-o e abra este formulário novamente.</translation>
+    </message>
+    <message>
+        <source>The running games and apps could not be listed.</source>
+        <translation>Não foi possível listar os jogos e apps em execução.</translation>
     </message>
 </context>
 <context>
@@ -3214,6 +3253,14 @@ conexões de rede.</translation>
         <source>The network settings were partly reset</source>
         <translation>As configurações de rede foram redefinidas em parte</translation>
     </message>
+    <message>
+        <source>Velquor could not save its settings</source>
+        <translation>O Velquor não conseguiu salvar as configurações</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsController</name>
@@ -3815,10 +3862,6 @@ conexões de rede.</translation>
     <message>
         <source>Failed to set network priority!</source>
         <translation>Falha ao definir a prioridade de rede!</translation>
-    </message>
-    <message>
-        <source>Please check your configuration and try again.</source>
-        <translation>Verifique sua configuração e tente novamente.</translation>
     </message>
     <message>
         <source>Set network priority order</source>
@@ -4699,6 +4742,10 @@ Abra o Multi-internet para verificar.</translation>
         <source>Language not changed</source>
         <translation>Idioma não alterado</translation>
     </message>
+    <message>
+        <source>Unable to send the request: %1. Please try again or contact support.</source>
+        <translation>Não foi possível enviar a solicitação: %1. Tente novamente ou fale com o suporte.</translation>
+    </message>
 </context>
 <context>
     <name>MainCsatPopOver</name>
@@ -5269,6 +5316,22 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
     <message>
         <source>%1 keeps metric %2 (it had %3): %4</source>
         <translation>%1 mantém a métrica %2 (tinha %3): %4</translation>
+    </message>
+    <message>
+        <source>The priority given to the interface %1 is not a number above 0.</source>
+        <translation>A prioridade dada à interface %1 não é um número maior que 0.</translation>
+    </message>
+    <message>
+        <source>The interface %1 is no longer connected. Open the list again.</source>
+        <translation>A interface %1 não está mais conectada. Abra a lista novamente.</translation>
+    </message>
+    <message>
+        <source>An interface was connected meanwhile and has no priority. Open the list again.</source>
+        <translation>Uma interface foi conectada nesse meio-tempo e não tem prioridade. Abra a lista novamente.</translation>
+    </message>
+    <message>
+        <source>An earlier change of the priorities is still being applied.</source>
+        <translation>Uma alteração anterior das prioridades ainda está sendo aplicada.</translation>
     </message>
 </context>
 <context>
@@ -5933,6 +5996,17 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
     <message>
         <source>Want to test performance? &lt;a href=&quot;#&quot;&gt;Choose a game to ping&lt;/a&gt;</source>
         <translation>Quer testar o desempenho? &lt;a href=&quot;#&quot;&gt;Escolha um jogo para testar o ping&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>PingTask</name>
+    <message>
+        <source>The routing library is not ready to measure routes.</source>
+        <translation>A biblioteca de roteamento não está pronta para medir as rotas.</translation>
+    </message>
+    <message>
+        <source>Your network limits the number of pings.</source>
+        <translation>Sua rede limita o número de pings.</translation>
     </message>
 </context>
 <context>
@@ -8857,6 +8931,14 @@ Estatísticas de ping para %1:
     <message>
         <source>Velquor could not save its settings: the priority holds until it ends.</source>
         <translation>O Velquor não conseguiu salvar as configurações: a prioridade vale até ele ser fechado.</translation>
+    </message>
+    <message>
+        <source>Not measured: ping spikes are looked for only in smart mode.</source>
+        <translation>Não medido: os picos de ping só são procurados no modo inteligente.</translation>
+    </message>
+    <message>
+        <source>Not measured: no game is routed now.</source>
+        <translation>Não medido: nenhum jogo está sendo roteado agora.</translation>
     </message>
 </context>
 <context>

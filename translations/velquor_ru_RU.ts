@@ -1647,6 +1647,14 @@
         <source>Reading the DNS settings of your network adapters…</source>
         <translation>Читаем настройки DNS ваших сетевых адаптеров…</translation>
     </message>
+    <message>
+        <source>This computer is offline</source>
+        <translation>Этот компьютер не в сети</translation>
+    </message>
+    <message>
+        <source>Connect it to a network to use the DNS Optimizer.</source>
+        <translation>Подключите его к сети, чтобы пользоваться оптимизатором DNS.</translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticInterface</name>
@@ -2197,8 +2205,8 @@
         <translation>%1 Velquor запускает новый вспомогательный процесс.</translation>
     </message>
     <message>
-        <source>A new helper has taken over: every flow of the routed games goes through the bridges again.</source>
-        <translation>Работу взял на себя новый вспомогательный процесс: все потоки маршрутизируемых игр снова идут через мосты.</translation>
+        <source>A new helper has taken over: the routed games&apos; flows go through the bridges again, except a TCP connection a game opened while no helper ran, which stays direct until the game connects again.</source>
+        <translation>Работу взял на себя новый вспомогательный процесс: потоки маршрутизируемых игр снова идут через мосты, кроме TCP-соединения, которое игра открыла без работающего вспомогательного процесса, — оно остаётся прямым, пока игра не подключится заново.</translation>
     </message>
 </context>
 <context>
@@ -2446,6 +2454,10 @@
         <source>Velquor&apos;s settings could not be written: the hardware data monitoring stays off.</source>
         <translation>Не удалось записать настройки Velquor: мониторинг данных оборудования остаётся выключенным.</translation>
     </message>
+    <message>
+        <source>Routes not re-optimized</source>
+        <translation>Маршруты не переоптимизированы</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2517,12 +2529,39 @@
         <source>The server you chose is not offered for this game: choose a server again.</source>
         <translation>Выбранный вами сервер не предлагается для этой игры: выберите сервер снова.</translation>
     </message>
+    <message>
+        <source>The routes could not be measured.</source>
+        <translation>Не удалось измерить маршруты.</translation>
+    </message>
+    <message>
+        <source>No measurement of the routes could start: the game&apos;s servers are not known yet.</source>
+        <translation>Не удалось начать измерение маршрутов: серверы игры ещё неизвестны.</translation>
+    </message>
+    <message>
+        <source>The game could not be switched on with this choice: no relay reaches its server now. The game keeps its previous choice.</source>
+        <translation>Не удалось включить игру с этим выбором: сейчас ни один сервер-ретранслятор не достигает её сервера. Игра сохраняет прежний выбор.</translation>
+    </message>
+    <message>
+        <source>The game could not be switched on with this choice. The game keeps its previous choice.</source>
+        <translation>Не удалось включить игру с этим выбором. Игра сохраняет прежний выбор.</translation>
+    </message>
 </context>
 <context>
     <name>GamePageNetworkInterfacesModel</name>
     <message>
         <source>All</source>
         <translation>Все</translation>
+    </message>
+</context>
+<context>
+    <name>GameRequestController</name>
+    <message>
+        <source>Velquor sees the running games and apps only while it is switched on. Switch it on, then open this form again.</source>
+        <translation>Velquor видит запущенные игры и приложения, только пока он включён. Включите его и снова откройте эту форму.</translation>
+    </message>
+    <message>
+        <source>The running games and apps could not be listed.</source>
+        <translation>Не удалось получить список запущенных игр и приложений.</translation>
     </message>
 </context>
 <context>
@@ -3214,6 +3253,14 @@ network connections.</source>
         <source>The network settings were partly reset</source>
         <translation>Сетевые настройки сброшены частично</translation>
     </message>
+    <message>
+        <source>Velquor could not save its settings</source>
+        <translation>Velquor не удалось сохранить настройки</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsController</name>
@@ -3815,10 +3862,6 @@ network connections.</source>
     <message>
         <source>Failed to set network priority!</source>
         <translation>Не удалось задать приоритет сетей!</translation>
-    </message>
-    <message>
-        <source>Please check your configuration and try again.</source>
-        <translation>Проверьте настройки и повторите попытку.</translation>
     </message>
     <message>
         <source>Set network priority order</source>
@@ -4699,6 +4742,10 @@ Open Multi internet to check.</source>
         <source>Language not changed</source>
         <translation>Язык не изменён</translation>
     </message>
+    <message>
+        <source>Unable to send the request: %1. Please try again or contact support.</source>
+        <translation>Не удалось отправить запрос: %1. Повторите попытку или обратитесь в поддержку.</translation>
+    </message>
 </context>
 <context>
     <name>MainCsatPopOver</name>
@@ -5269,6 +5316,22 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>%1 keeps metric %2 (it had %3): %4</source>
         <translation>%1 сохраняет метрику %2 (была %3): %4</translation>
+    </message>
+    <message>
+        <source>The priority given to the interface %1 is not a number above 0.</source>
+        <translation>Приоритет, заданный интерфейсу %1, не является числом больше 0.</translation>
+    </message>
+    <message>
+        <source>The interface %1 is no longer connected. Open the list again.</source>
+        <translation>Интерфейс %1 больше не подключён. Откройте список снова.</translation>
+    </message>
+    <message>
+        <source>An interface was connected meanwhile and has no priority. Open the list again.</source>
+        <translation>Тем временем был подключён интерфейс без приоритета. Откройте список снова.</translation>
+    </message>
+    <message>
+        <source>An earlier change of the priorities is still being applied.</source>
+        <translation>Предыдущее изменение приоритетов ещё применяется.</translation>
     </message>
 </context>
 <context>
@@ -5933,6 +5996,17 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>Want to test performance? &lt;a href=&quot;#&quot;&gt;Choose a game to ping&lt;/a&gt;</source>
         <translation>Хотите проверить производительность? &lt;a href=&quot;#&quot;&gt;Выберите игру для теста пинга&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>PingTask</name>
+    <message>
+        <source>The routing library is not ready to measure routes.</source>
+        <translation>Библиотека маршрутизации не готова измерять маршруты.</translation>
+    </message>
+    <message>
+        <source>Your network limits the number of pings.</source>
+        <translation>Ваша сеть ограничивает число пингов.</translation>
     </message>
 </context>
 <context>
@@ -8858,6 +8932,14 @@ Ping statistics for %1:
     <message>
         <source>Velquor could not save its settings: the priority holds until it ends.</source>
         <translation>Velquor не удалось сохранить настройки: приоритет действует до его закрытия.</translation>
+    </message>
+    <message>
+        <source>Not measured: ping spikes are looked for only in smart mode.</source>
+        <translation>Не измеряется: скачки пинга отслеживаются только в умном режиме.</translation>
+    </message>
+    <message>
+        <source>Not measured: no game is routed now.</source>
+        <translation>Не измеряется: сейчас ни одна игра не маршрутизируется.</translation>
     </message>
 </context>
 <context>

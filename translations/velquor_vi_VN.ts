@@ -1647,6 +1647,14 @@
         <source>Reading the DNS settings of your network adapters…</source>
         <translation>Đang đọc cài đặt DNS của các bộ điều hợp mạng…</translation>
     </message>
+    <message>
+        <source>This computer is offline</source>
+        <translation>Máy tính này đang ngoại tuyến</translation>
+    </message>
+    <message>
+        <source>Connect it to a network to use the DNS Optimizer.</source>
+        <translation>Hãy kết nối nó với một mạng để dùng Tối ưu DNS.</translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticInterface</name>
@@ -2197,8 +2205,8 @@
         <translation>%1 Velquor đang khởi động một tiến trình hỗ trợ mới.</translation>
     </message>
     <message>
-        <source>A new helper has taken over: every flow of the routed games goes through the bridges again.</source>
-        <translation>Một tiến trình hỗ trợ mới đã tiếp quản: mọi luồng của game được định tuyến lại đi qua các cầu nối.</translation>
+        <source>A new helper has taken over: the routed games&apos; flows go through the bridges again, except a TCP connection a game opened while no helper ran, which stays direct until the game connects again.</source>
+        <translation>Một tiến trình hỗ trợ mới đã tiếp quản: các luồng của game được định tuyến lại đi qua các cầu nối, trừ kết nối TCP mà game mở trong lúc không có tiến trình hỗ trợ nào chạy, kết nối đó vẫn đi trực tiếp cho đến khi game kết nối lại.</translation>
     </message>
 </context>
 <context>
@@ -2446,6 +2454,10 @@
         <source>Velquor&apos;s settings could not be written: the hardware data monitoring stays off.</source>
         <translation>Không thể ghi cài đặt của Velquor: tính năng theo dõi dữ liệu phần cứng vẫn tắt.</translation>
     </message>
+    <message>
+        <source>Routes not re-optimized</source>
+        <translation>Chưa tối ưu lại các tuyến</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2517,12 +2529,39 @@
         <source>The server you chose is not offered for this game: choose a server again.</source>
         <translation>Máy chủ bạn đã chọn không được cung cấp cho trò chơi này: hãy chọn lại máy chủ.</translation>
     </message>
+    <message>
+        <source>The routes could not be measured.</source>
+        <translation>Không thể đo các tuyến.</translation>
+    </message>
+    <message>
+        <source>No measurement of the routes could start: the game&apos;s servers are not known yet.</source>
+        <translation>Không thể bắt đầu đo các tuyến: chưa biết các máy chủ của game.</translation>
+    </message>
+    <message>
+        <source>The game could not be switched on with this choice: no relay reaches its server now. The game keeps its previous choice.</source>
+        <translation>Không thể bật game với lựa chọn này: hiện không có máy chủ chuyển tiếp nào kết nối được tới máy chủ của nó. Game giữ lựa chọn trước đó.</translation>
+    </message>
+    <message>
+        <source>The game could not be switched on with this choice. The game keeps its previous choice.</source>
+        <translation>Không thể bật game với lựa chọn này. Game giữ lựa chọn trước đó.</translation>
+    </message>
 </context>
 <context>
     <name>GamePageNetworkInterfacesModel</name>
     <message>
         <source>All</source>
         <translation>Tất cả</translation>
+    </message>
+</context>
+<context>
+    <name>GameRequestController</name>
+    <message>
+        <source>Velquor sees the running games and apps only while it is switched on. Switch it on, then open this form again.</source>
+        <translation>Velquor chỉ thấy các game và ứng dụng đang chạy khi nó đang bật. Hãy bật nó, rồi mở lại biểu mẫu này.</translation>
+    </message>
+    <message>
+        <source>The running games and apps could not be listed.</source>
+        <translation>Không thể liệt kê các game và ứng dụng đang chạy.</translation>
     </message>
 </context>
 <context>
@@ -3214,6 +3253,14 @@ các kết nối mạng của bạn.</translation>
         <source>The network settings were partly reset</source>
         <translation>Cài đặt mạng đã được đặt lại một phần</translation>
     </message>
+    <message>
+        <source>Velquor could not save its settings</source>
+        <translation>Velquor không thể lưu cài đặt</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsController</name>
@@ -3815,10 +3862,6 @@ các kết nối mạng của bạn.</translation>
     <message>
         <source>Failed to set network priority!</source>
         <translation>Không thể đặt mức ưu tiên mạng!</translation>
-    </message>
-    <message>
-        <source>Please check your configuration and try again.</source>
-        <translation>Vui lòng kiểm tra cấu hình và thử lại.</translation>
     </message>
     <message>
         <source>Set network priority order</source>
@@ -4699,6 +4742,10 @@ Mở Đa Internet để kiểm tra.</translation>
         <source>Language not changed</source>
         <translation>Chưa đổi ngôn ngữ</translation>
     </message>
+    <message>
+        <source>Unable to send the request: %1. Please try again or contact support.</source>
+        <translation>Không thể gửi yêu cầu: %1. Vui lòng thử lại hoặc liên hệ hỗ trợ.</translation>
+    </message>
 </context>
 <context>
     <name>MainCsatPopOver</name>
@@ -5269,6 +5316,22 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
     <message>
         <source>%1 keeps metric %2 (it had %3): %4</source>
         <translation>%1 giữ metric %2 (trước đây là %3): %4</translation>
+    </message>
+    <message>
+        <source>The priority given to the interface %1 is not a number above 0.</source>
+        <translation>Mức ưu tiên đặt cho giao diện %1 không phải là số lớn hơn 0.</translation>
+    </message>
+    <message>
+        <source>The interface %1 is no longer connected. Open the list again.</source>
+        <translation>Giao diện %1 không còn được kết nối. Hãy mở lại danh sách.</translation>
+    </message>
+    <message>
+        <source>An interface was connected meanwhile and has no priority. Open the list again.</source>
+        <translation>Trong lúc đó một giao diện đã được kết nối và chưa có mức ưu tiên. Hãy mở lại danh sách.</translation>
+    </message>
+    <message>
+        <source>An earlier change of the priorities is still being applied.</source>
+        <translation>Một thay đổi mức ưu tiên trước đó vẫn đang được áp dụng.</translation>
     </message>
 </context>
 <context>
@@ -5933,6 +5996,17 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
     <message>
         <source>Want to test performance? &lt;a href=&quot;#&quot;&gt;Choose a game to ping&lt;/a&gt;</source>
         <translation>Muốn kiểm tra hiệu năng? &lt;a href=&quot;#&quot;&gt;Chọn game để đo ping&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>PingTask</name>
+    <message>
+        <source>The routing library is not ready to measure routes.</source>
+        <translation>Thư viện định tuyến chưa sẵn sàng đo các tuyến.</translation>
+    </message>
+    <message>
+        <source>Your network limits the number of pings.</source>
+        <translation>Mạng của bạn giới hạn số lượng ping.</translation>
     </message>
 </context>
 <context>
@@ -8856,6 +8930,14 @@ Thống kê ping cho %1:
     <message>
         <source>Velquor could not save its settings: the priority holds until it ends.</source>
         <translation>Velquor không thể lưu cài đặt: mức ưu tiên chỉ có hiệu lực đến khi Velquor đóng.</translation>
+    </message>
+    <message>
+        <source>Not measured: ping spikes are looked for only in smart mode.</source>
+        <translation>Chưa đo: chỉ tìm các đợt tăng ping ở chế độ thông minh.</translation>
+    </message>
+    <message>
+        <source>Not measured: no game is routed now.</source>
+        <translation>Chưa đo: hiện không có game nào được định tuyến.</translation>
     </message>
 </context>
 <context>

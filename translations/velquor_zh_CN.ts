@@ -1647,6 +1647,14 @@
         <source>Reading the DNS settings of your network adapters…</source>
         <translation>正在读取网络适配器的 DNS 设置…</translation>
     </message>
+    <message>
+        <source>This computer is offline</source>
+        <translation>此电脑已离线</translation>
+    </message>
+    <message>
+        <source>Connect it to a network to use the DNS Optimizer.</source>
+        <translation>请将其连接到网络以使用 DNS 优化。</translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticInterface</name>
@@ -2197,8 +2205,8 @@
         <translation>%1 Velquor 正在启动新的辅助进程。</translation>
     </message>
     <message>
-        <source>A new helper has taken over: every flow of the routed games goes through the bridges again.</source>
-        <translation>新的辅助进程已接管：已加速游戏的所有流量将重新经过中转节点。</translation>
+        <source>A new helper has taken over: the routed games&apos; flows go through the bridges again, except a TCP connection a game opened while no helper ran, which stays direct until the game connects again.</source>
+        <translation>新的辅助进程已接管：已加速游戏的流量将重新经过中转节点，但游戏在没有辅助进程运行期间打开的 TCP 连接除外，它将保持直连，直到游戏重新连接。</translation>
     </message>
 </context>
 <context>
@@ -2446,6 +2454,10 @@
         <source>Velquor&apos;s settings could not be written: the hardware data monitoring stays off.</source>
         <translation>无法写入 Velquor 的设置：硬件数据监控保持关闭。</translation>
     </message>
+    <message>
+        <source>Routes not re-optimized</source>
+        <translation>线路未重新优化</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2517,12 +2529,39 @@
         <source>The server you chose is not offered for this game: choose a server again.</source>
         <translation>您选择的服务器不适用于此游戏：请重新选择服务器。</translation>
     </message>
+    <message>
+        <source>The routes could not be measured.</source>
+        <translation>无法测量线路。</translation>
+    </message>
+    <message>
+        <source>No measurement of the routes could start: the game&apos;s servers are not known yet.</source>
+        <translation>无法开始测量线路：尚不知道该游戏的服务器。</translation>
+    </message>
+    <message>
+        <source>The game could not be switched on with this choice: no relay reaches its server now. The game keeps its previous choice.</source>
+        <translation>无法以此选择开启游戏：目前没有中转服务器能连通其服务器。游戏保留之前的选择。</translation>
+    </message>
+    <message>
+        <source>The game could not be switched on with this choice. The game keeps its previous choice.</source>
+        <translation>无法以此选择开启游戏。游戏保留之前的选择。</translation>
+    </message>
 </context>
 <context>
     <name>GamePageNetworkInterfacesModel</name>
     <message>
         <source>All</source>
         <translation>全部</translation>
+    </message>
+</context>
+<context>
+    <name>GameRequestController</name>
+    <message>
+        <source>Velquor sees the running games and apps only while it is switched on. Switch it on, then open this form again.</source>
+        <translation>Velquor 仅在开启时才能看到正在运行的游戏和应用。请先开启，然后重新打开此表单。</translation>
+    </message>
+    <message>
+        <source>The running games and apps could not be listed.</source>
+        <translation>无法列出正在运行的游戏和应用。</translation>
     </message>
 </context>
 <context>
@@ -3214,6 +3253,14 @@ network connections.</source>
         <source>The network settings were partly reset</source>
         <translation>网络设置已部分重置</translation>
     </message>
+    <message>
+        <source>Velquor could not save its settings</source>
+        <translation>Velquor 无法保存其设置</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsController</name>
@@ -3815,10 +3862,6 @@ network connections.</source>
     <message>
         <source>Failed to set network priority!</source>
         <translation>网络优先级设置失败！</translation>
-    </message>
-    <message>
-        <source>Please check your configuration and try again.</source>
-        <translation>请检查你的配置后重试。</translation>
     </message>
     <message>
         <source>Set network priority order</source>
@@ -4699,6 +4742,10 @@ Open Multi internet to check.</source>
         <source>Language not changed</source>
         <translation>语言未更改</translation>
     </message>
+    <message>
+        <source>Unable to send the request: %1. Please try again or contact support.</source>
+        <translation>无法发送申请：%1。请重试或联系客服。</translation>
+    </message>
 </context>
 <context>
     <name>MainCsatPopOver</name>
@@ -5269,6 +5316,22 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>%1 keeps metric %2 (it had %3): %4</source>
         <translation>%1 保持度量值 %2（原为 %3）：%4</translation>
+    </message>
+    <message>
+        <source>The priority given to the interface %1 is not a number above 0.</source>
+        <translation>为接口 %1 设置的优先级不是大于 0 的数字。</translation>
+    </message>
+    <message>
+        <source>The interface %1 is no longer connected. Open the list again.</source>
+        <translation>接口 %1 已不再连接。请重新打开列表。</translation>
+    </message>
+    <message>
+        <source>An interface was connected meanwhile and has no priority. Open the list again.</source>
+        <translation>期间有新的接口连接，它没有优先级。请重新打开列表。</translation>
+    </message>
+    <message>
+        <source>An earlier change of the priorities is still being applied.</source>
+        <translation>之前的优先级更改仍在应用中。</translation>
     </message>
 </context>
 <context>
@@ -5933,6 +5996,17 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>Want to test performance? &lt;a href=&quot;#&quot;&gt;Choose a game to ping&lt;/a&gt;</source>
         <translation>想测试表现？&lt;a href=&quot;#&quot;&gt;选择要测试延迟的游戏&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>PingTask</name>
+    <message>
+        <source>The routing library is not ready to measure routes.</source>
+        <translation>路由库尚未准备好测量线路。</translation>
+    </message>
+    <message>
+        <source>Your network limits the number of pings.</source>
+        <translation>您的网络限制了 ping 的次数。</translation>
     </message>
 </context>
 <context>
@@ -8856,6 +8930,14 @@ Ping statistics for %1:
     <message>
         <source>Velquor could not save its settings: the priority holds until it ends.</source>
         <translation>Velquor 无法保存其设置：此优先级在其退出前有效。</translation>
+    </message>
+    <message>
+        <source>Not measured: ping spikes are looked for only in smart mode.</source>
+        <translation>未测量：仅在智能模式下检测延迟尖峰。</translation>
+    </message>
+    <message>
+        <source>Not measured: no game is routed now.</source>
+        <translation>未测量：当前没有正在加速的游戏。</translation>
     </message>
 </context>
 <context>

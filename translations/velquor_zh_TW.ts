@@ -1647,6 +1647,14 @@
         <source>Reading the DNS settings of your network adapters…</source>
         <translation>正在讀取網路介面卡的 DNS 設定…</translation>
     </message>
+    <message>
+        <source>This computer is offline</source>
+        <translation>此電腦已離線</translation>
+    </message>
+    <message>
+        <source>Connect it to a network to use the DNS Optimizer.</source>
+        <translation>請將其連上網路以使用 DNS 最佳化。</translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticInterface</name>
@@ -2197,8 +2205,8 @@
         <translation>%1 Velquor 正在啟動新的輔助程序。</translation>
     </message>
     <message>
-        <source>A new helper has taken over: every flow of the routed games goes through the bridges again.</source>
-        <translation>新的輔助程序已接手：已加速遊戲的所有流量將重新經過中繼節點。</translation>
+        <source>A new helper has taken over: the routed games&apos; flows go through the bridges again, except a TCP connection a game opened while no helper ran, which stays direct until the game connects again.</source>
+        <translation>新的輔助程序已接手：已加速遊戲的流量將重新經過中繼節點，但遊戲在沒有輔助程序執行期間開啟的 TCP 連線除外，它會維持直連，直到遊戲重新連線。</translation>
     </message>
 </context>
 <context>
@@ -2446,6 +2454,10 @@
         <source>Velquor&apos;s settings could not be written: the hardware data monitoring stays off.</source>
         <translation>無法寫入 Velquor 的設定：硬體資料監控維持關閉。</translation>
     </message>
+    <message>
+        <source>Routes not re-optimized</source>
+        <translation>路線未重新最佳化</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2517,12 +2529,39 @@
         <source>The server you chose is not offered for this game: choose a server again.</source>
         <translation>您選擇的伺服器不適用於此遊戲：請重新選擇伺服器。</translation>
     </message>
+    <message>
+        <source>The routes could not be measured.</source>
+        <translation>無法測量路線。</translation>
+    </message>
+    <message>
+        <source>No measurement of the routes could start: the game&apos;s servers are not known yet.</source>
+        <translation>無法開始測量路線：尚不知道此遊戲的伺服器。</translation>
+    </message>
+    <message>
+        <source>The game could not be switched on with this choice: no relay reaches its server now. The game keeps its previous choice.</source>
+        <translation>無法以此選擇開啟遊戲：目前沒有中繼伺服器能連上其伺服器。遊戲保留先前的選擇。</translation>
+    </message>
+    <message>
+        <source>The game could not be switched on with this choice. The game keeps its previous choice.</source>
+        <translation>無法以此選擇開啟遊戲。遊戲保留先前的選擇。</translation>
+    </message>
 </context>
 <context>
     <name>GamePageNetworkInterfacesModel</name>
     <message>
         <source>All</source>
         <translation>全部</translation>
+    </message>
+</context>
+<context>
+    <name>GameRequestController</name>
+    <message>
+        <source>Velquor sees the running games and apps only while it is switched on. Switch it on, then open this form again.</source>
+        <translation>Velquor 僅在開啟時才能看到正在執行的遊戲和應用程式。請先開啟，然後重新開啟此表單。</translation>
+    </message>
+    <message>
+        <source>The running games and apps could not be listed.</source>
+        <translation>無法列出正在執行的遊戲和應用程式。</translation>
     </message>
 </context>
 <context>
@@ -3214,6 +3253,14 @@ network connections.</source>
         <source>The network settings were partly reset</source>
         <translation>網路設定已部分重設</translation>
     </message>
+    <message>
+        <source>Velquor could not save its settings</source>
+        <translation>Velquor 無法儲存其設定</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsController</name>
@@ -3815,10 +3862,6 @@ network connections.</source>
     <message>
         <source>Failed to set network priority!</source>
         <translation>網路優先順序設定失敗！</translation>
-    </message>
-    <message>
-        <source>Please check your configuration and try again.</source>
-        <translation>請檢查你的設定後再試一次。</translation>
     </message>
     <message>
         <source>Set network priority order</source>
@@ -4699,6 +4742,10 @@ Open Multi internet to check.</source>
         <source>Language not changed</source>
         <translation>語言未變更</translation>
     </message>
+    <message>
+        <source>Unable to send the request: %1. Please try again or contact support.</source>
+        <translation>無法送出申請：%1。請再試一次或聯絡客服。</translation>
+    </message>
 </context>
 <context>
     <name>MainCsatPopOver</name>
@@ -5269,6 +5316,22 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>%1 keeps metric %2 (it had %3): %4</source>
         <translation>%1 保持度量值 %2（原為 %3）：%4</translation>
+    </message>
+    <message>
+        <source>The priority given to the interface %1 is not a number above 0.</source>
+        <translation>為介面 %1 設定的優先順序不是大於 0 的數字。</translation>
+    </message>
+    <message>
+        <source>The interface %1 is no longer connected. Open the list again.</source>
+        <translation>介面 %1 已不再連線。請重新開啟清單。</translation>
+    </message>
+    <message>
+        <source>An interface was connected meanwhile and has no priority. Open the list again.</source>
+        <translation>期間有新的介面連線，它沒有優先順序。請重新開啟清單。</translation>
+    </message>
+    <message>
+        <source>An earlier change of the priorities is still being applied.</source>
+        <translation>先前的優先順序變更仍在套用中。</translation>
     </message>
 </context>
 <context>
@@ -5933,6 +5996,17 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>Want to test performance? &lt;a href=&quot;#&quot;&gt;Choose a game to ping&lt;/a&gt;</source>
         <translation>想測試表現？&lt;a href=&quot;#&quot;&gt;選擇要測試延遲的遊戲&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>PingTask</name>
+    <message>
+        <source>The routing library is not ready to measure routes.</source>
+        <translation>路由程式庫尚未準備好測量路線。</translation>
+    </message>
+    <message>
+        <source>Your network limits the number of pings.</source>
+        <translation>您的網路限制了 ping 的次數。</translation>
     </message>
 </context>
 <context>
@@ -8856,6 +8930,14 @@ Ping statistics for %1:
     <message>
         <source>Velquor could not save its settings: the priority holds until it ends.</source>
         <translation>Velquor 無法儲存其設定：此優先順序在其結束前有效。</translation>
+    </message>
+    <message>
+        <source>Not measured: ping spikes are looked for only in smart mode.</source>
+        <translation>未測量：僅在智慧模式下偵測延遲尖峰。</translation>
+    </message>
+    <message>
+        <source>Not measured: no game is routed now.</source>
+        <translation>未測量：目前沒有正在加速的遊戲。</translation>
     </message>
 </context>
 <context>

@@ -172,8 +172,10 @@ void FlowFilterPath::driver_resumed() {
     state_.reports.routing(
         RoutingEvent::resumed,
         QCoreApplication::translate("FlowFilterPath",
-                                    "A new helper has taken over: every flow of the routed "
-                                    "games goes through the bridges again."));
+                                    "A new helper has taken over: the routed games' flows go "
+                                    "through the bridges again, except a TCP connection a "
+                                    "game opened while no helper ran, which stays direct "
+                                    "until the game connects again."));
   }
 }
 

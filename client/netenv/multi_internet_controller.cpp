@@ -135,12 +135,15 @@ void MultiInternetController::enableNetworkInterface(int ifindex, bool enable) {
 bool MultiInternetController::setNetworkInterfacesPriorities(const QVariantMap& priorities) {
   const std::vector<std::shared_ptr<NetworkInterface>> list = services_.model->miInterfaces();
   std::vector<int> wanted(list.size(), 0);
+  prioritiesRefusal_.clear();
   for (auto it = priorities.begin(); it != priorities.end(); ++it) {
     bool ok = false;
     const int priority = it.value().toInt(&ok);
     if (!ok || priority <= 0) {
       line(LogLevel::Error, "Invalid interface priority for %1%: %2%", it.key(),
            it.value().toString());
+      prioritiesRefusal_ =
+          tr("The priority given to the interface %1 is not a number above 0.").arg(it.key());
       return false;
     }
     std::size_t position = list.size();
@@ -152,6 +155,8 @@ bool MultiInternetController::setNetworkInterfacesPriorities(const QVariantMap& 
     }
     if (position == list.size()) {
       line(LogLevel::Error, "Interface with mac address %1% not found", it.key());
+      prioritiesRefusal_ =
+          tr("The interface %1 is no longer connected. Open the list again.").arg(it.key());
       return false;
     }
     wanted[position] = priority;
@@ -159,11 +164,14 @@ bool MultiInternetController::setNetworkInterfacesPriorities(const QVariantMap& 
   for (const int priority : wanted) {
     if (priority == 0) {
       line(LogLevel::Error, "Not all the interfaces priorities have been specified");
+      prioritiesRefusal_ =
+          tr("An interface was connected meanwhile and has no priority. Open the list again.");
       return false;
     }
   }
   if (prioritiesApplying_) {
     line(LogLevel::Error, "The interfaces priorities are being changed already");
+    prioritiesRefusal_ = tr("An earlier change of the priorities is still being applied.");
     return false;
   }
   std::vector<MetricTarget> targets;

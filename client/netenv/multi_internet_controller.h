@@ -135,6 +135,9 @@ class MultiInternetController : public AsyncController {
   // own and while an earlier change is applied; true when the change started, whose end
   // networkInterfacesPrioritiesSet tells.
   Q_INVOKABLE bool setNetworkInterfacesPriorities(const QVariantMap& priorities);
+  // Why the last setNetworkInterfacesPriorities refused at once, in words for the user; empty
+  // after one that started.
+  Q_INVOKABLE QString prioritiesRefusal() const { return prioritiesRefusal_; }
   Q_INVOKABLE void renewIpAddresses();
   // Calls off what waits for the user (prioritiesWaitingFor): a change of the order the user
   // made ends refused (networkInterfacesPrioritiesSet), the interfaces it changed getting their
@@ -254,6 +257,7 @@ class MultiInternetController : public AsyncController {
   QTimer reorderTimer_;
   int reorderWaitedMs_ = 0;
   bool prioritiesApplying_ = false;
+  QString prioritiesRefusal_;
   // The user called off the change under way.
   bool applyCalledOff_ = false;
   QString prioritiesWaitingFor_;

@@ -122,21 +122,29 @@ GameRequestController::ConnectionStats& GameRequestController::statsFor(
 
 void GameRequestController::startMonitor() {
   if (picker_->isMonitoring()) return;
+  // The running processes are seen through the capture: without it the list stays empty, and
+  // the form says why.
   if (!capture_.running || !capture_.running()) {
     if (log_exists()) log_error("[GameRequest] The proxy is not running, cannot start");
+    setProcessesUnavailableReason(
+        tr("Velquor sees the running games and apps only while it is switched on. Switch it on, "
+           "then open this form again."));
     return;
   }
   clear();
   picker_->startMonitor();
   if (picker_->isMonitoring()) {
+    setProcessesUnavailableReason(QString());
     if (capture_.set_notifications) onPacketWatchChanged(capture_.set_notifications(true));
     if (log_exists()) log_debug("[GameRequest] Monitoring started");
-  } else if (log_exists()) {
-    log_error("[GameRequest] Could not start monitoring");
+  } else {
+    if (log_exists()) log_error("[GameRequest] Could not start monitoring");
+    setProcessesUnavailableReason(tr("The running games and apps could not be listed."));
   }
 }
 
 void GameRequestController::stopMonitor() {
+  setProcessesUnavailableReason(QString());
   if (!picker_->isMonitoring()) return;
   if (capture_.running && capture_.running() && capture_.set_notifications) {
     capture_.set_notifications(false);
@@ -158,6 +166,12 @@ void GameRequestController::setConnectionsUnavailableReason(const QString& reaso
   if (connectionsUnavailableReason_ == reason) return;
   connectionsUnavailableReason_ = reason;
   emit connectionsUnavailableReasonChanged(reason);
+}
+
+void GameRequestController::setProcessesUnavailableReason(const QString& reason) {
+  if (processesUnavailableReason_ == reason) return;
+  processesUnavailableReason_ = reason;
+  emit processesUnavailableReasonChanged(reason);
 }
 
 void GameRequestController::clear() {

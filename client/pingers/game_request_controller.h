@@ -36,6 +36,10 @@ class GameRequestController : public QObject {
   // the user (the request then goes without them); empty while they are watched.
   Q_PROPERTY(QString connectionsUnavailableReason READ connectionsUnavailableReason NOTIFY
                  connectionsUnavailableReasonChanged)
+  // Why the form's list of running processes stays empty (routing off, the process monitor
+  // refused), in words for the user; empty while the monitor runs or was not asked for.
+  Q_PROPERTY(QString processesUnavailableReason READ processesUnavailableReason NOTIFY
+                 processesUnavailableReasonChanged)
 
  public:
   enum Status { Success = 0, TooManyRequests = 1, OtherError = 2 };
@@ -73,6 +77,7 @@ class GameRequestController : public QObject {
   int lastRequestId() const { return lastRequestId_; }
   int completedRequestId() const { return completedRequestId_; }
   QString connectionsUnavailableReason() const { return connectionsUnavailableReason_; }
+  QString processesUnavailableReason() const { return processesUnavailableReason_; }
 
   Q_INVOKABLE void startMonitor();
   Q_INVOKABLE void stopMonitor();
@@ -105,17 +110,19 @@ class GameRequestController : public QObject {
 
  signals:
   void filterChanged(QString value);
-  void requestCompleted(GameRequestController::Status status, QString error = QString());
+  void requestCompleted(GameRequestController::Status status, QString error);
   void numSelectedChanged(int val);
   void lastRequestIdChanged(int value);
   void completedRequestIdChanged(int value);
   void connectionsUnavailableReasonChanged(QString value);
+  void processesUnavailableReasonChanged(QString value);
 
  private:
   ConnectionStats& statsFor(const ProxyConn& conn, const ProxyConnOwner& owner);
   void sendRequest(QJsonObject body);
   void onReplyFinished(QNetworkReply* reply, int requestId);
   void setConnectionsUnavailableReason(const QString& reason);
+  void setProcessesUnavailableReason(const QString& reason);
 
   ProcessTable& processes_;
   HttpContext& http_;
@@ -126,4 +133,5 @@ class GameRequestController : public QObject {
   int lastRequestId_ = 0;
   int completedRequestId_ = 0;
   QString connectionsUnavailableReason_;
+  QString processesUnavailableReason_;
 };

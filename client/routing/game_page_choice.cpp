@@ -227,7 +227,11 @@ void GamePageController::on_run_completed(uint64_t run, bool success) {
   optimization_run_ = 0;
   const uint64_t number = optimizing_;
   if (!success) {
-    finish_optimization(number, std::nullopt);
+    // Pings this system does not let out explain a failed run better than the run's own end.
+    QString why = pings_blocked_reason_.isEmpty() ? network_map_controller_.run_failure()
+                                                  : pings_blocked_reason_;
+    if (why.isEmpty()) why = tr("The routes could not be measured.");
+    finish_optimization(number, std::nullopt, why);
     return;
   }
   // A completed run that found nothing is no success: the page must not say it optimized.
@@ -254,14 +258,15 @@ std::vector<libvelquor::FinalServerID> GamePageController::optimization_candidat
   return candidates;
 }
 
-void GamePageController::finish_optimization(uint64_t number, std::optional<bool> found) {
+void GamePageController::finish_optimization(uint64_t number, std::optional<bool> found,
+                                             const QString& failure) {
   if (number == 0 || number != optimizing_) return;
   optimizing_ = 0;
   emit routesOptimizingChanged(false);
   if (found)
     emit routesOptimized(*found);
   else
-    emit routesOptimizationFailed();
+    emit routesOptimizationFailed(failure);
 }
 
 void GamePageController::refresh_pings_blocked_reason() {
@@ -436,7 +441,9 @@ void GamePageController::optimizeRoutes() {
     return;
   optimization_run_ = 0;
   log_warning("[GamePage] No run could start to optimize the routes");
-  finish_optimization(optimizing_, std::nullopt);
+  finish_optimization(optimizing_, std::nullopt,
+                      tr("No measurement of the routes could start: the game's servers are not "
+                         "known yet."));
 }
 
 bool GamePageController::isContinentAvailable(const QString& regionCode) const {
@@ -796,18 +803,47 @@ void GamePageController::on_pending_apply_answer(uint64_t number, bool has_route
                                         : server_unavailable_reason_);
     return;
   }
-  const bool applied = commit_apply(*apply);
+  QString refusal;
+  const bool applied = commit_apply(*apply, refusal);
   // The game keeps the choice; where routing is interrupted it is not routed until routing is
   // back, which the page says instead of a success.
-  emit routesApplyFinished(applied, applied ? environment_.routing_interruption() : QString());
+  emit routesApplyFinished(applied, applied ? environment_.routing_interruption() : refusal);
 }
 
-bool GamePageController::commit_apply(const PendingApply& apply) {
+bool GamePageController::commit_apply(const PendingApply& apply, QString& refusal) {
+  // What the game and the page had: a game that refuses the new choice gets it back, so that
+  // a refused Apply leaves nothing stored as if applied.
+  const FsChoice before = *app_->fs_choice();
+  const std::shared_ptr<CommunityServer> page_community = community_server_;
+  const uint8_t page_continent = auto_fs_continent_;
+  const auto refused = [&] {
+    // The game refuses a choice without a server, or one whose server no relay reaches.
+    refusal = app_->is_fs_defined()
+                  ? tr("The game could not be switched on with this choice: no relay reaches "
+                       "its server now. The game keeps its previous choice.")
+                  : tr("The game could not be switched on with this choice. The game keeps its "
+                       "previous choice.");
+    log_warning_format(
+        make_log_format("[GamePage] Application #%1% (%2%) refused the applied choice; the "
+                        "previous one is given back") %
+        app_->id().value() % app_->name().toStdString());
+    restore_choice(before);
+    auto_fs_continent_ = page_continent;
+    if (page_community != community_server_) {
+      community_server_ = page_community;
+      emit communityServerIdChanged(communityServerId());
+    }
+    assign(app_enabled_, app_->is_enabled(), &GamePageController::appEnabledChanged);
+    assign(has_route_, app_->is_fs_defined(), &GamePageController::hasRouteChanged);
+    refresh_state();
+    return false;
+  };
   switch (apply.kind) {
     case PendingApply::Kind::community:
       if (!app_->select_community_server(apply.community->id)) {
         log_error_format(make_log_format("Could not use community server #%1% on app #%2%") %
                          apply.community->id.value() % app_->id().value());
+        refusal = tr("The community server you chose is no longer offered for this game.");
         return false;
       }
       auto_fs_continent_ = 0;
@@ -847,13 +883,29 @@ bool GamePageController::commit_apply(const PendingApply& apply) {
       log_debug_format(make_log_format("FS #%1% (%2%) will be used for application #%3% (%4%)") %
                        apply.static_fs->id.value() % apply.static_fs->name.toStdString() %
                        app_->id().value() % app_->name().toStdString());
-      enable_current_app();
+      if (!enable_current_app()) return refused();
       emit manualRoutesApplied(*app_, apply.static_fs);
-      return app_->is_enabled();
+      return true;
   }
   show_automatic_route_placeholders();
-  enable_current_app();
-  return app_->is_enabled();
+  if (!enable_current_app()) return refused();
+  return true;
+}
+
+void GamePageController::restore_choice(const FsChoice& before) {
+  if (before.community_server) {
+    app_->select_community_server(before.community_server->id);
+  } else if (before.dynamic && (before.region_id || app_->has_regions())) {
+    if (const std::shared_ptr<Region> region = app_->find_region(before.region_id)) {
+      app_->switch_to_dynamic_fs_region(*region);
+    }
+  } else if (before.dynamic) {
+    app_->switch_to_dynamic_fs_continent(before.continent);
+  } else if (before.static_fs) {
+    app_->switch_to_static_fs(*before.static_fs);
+  } else {
+    app_->clear_fs_selection();
+  }
 }
 
 void GamePageController::cancel_pending_apply(const QString& why) {
@@ -874,12 +926,15 @@ void GamePageController::drop_community_server() {
   emit communityServerIdChanged(0);
 }
 
-void GamePageController::enable_current_app() {
-  app_->enable();
+bool GamePageController::enable_current_app() {
+  const bool taken = app_->enable();
   assign(app_enabled_, app_->is_enabled(), &GamePageController::appEnabledChanged);
   assign(has_route_, app_->is_fs_defined(), &GamePageController::hasRouteChanged);
   refresh_state();
-  if (RecentApps* recent = environment_.recent_apps()) recent->touch(app_);
+  if (taken) {
+    if (RecentApps* recent = environment_.recent_apps()) recent->touch(app_);
+  }
+  return taken;
 }
 
 void GamePageController::apply_overwatch_settings() {

@@ -37,6 +37,7 @@ class QTcpSocket;
 class QTimer;
 class RoutingEnvironment;
 struct CommunityServer;
+struct FsChoice;
 struct Region;
 
 // A region of a game as the page's JSON lists show it: "id" (0 without one), "name", "continent".
@@ -380,9 +381,10 @@ class GamePageController : public QObject {
   void routeDetailsUpdated();
   // A run started by optimizeRoutes() has completed: `found` tells whether the network map now
   // has a route to the game's server (the chosen one, else any the game may use). A run that
-  // failed or was stopped reports routesOptimizationFailed instead.
+  // failed or could not start reports routesOptimizationFailed instead, with why in words for
+  // the user.
   void routesOptimized(bool found);
-  void routesOptimizationFailed();
+  void routesOptimizationFailed(QString reason);
 
  private:
   struct RouteDetailsRequest;
@@ -438,7 +440,7 @@ class GamePageController : public QObject {
   std::vector<libvelquor::FinalServerID> optimization_candidates() const;
   // Ends the optimization numbered `number` (the newest only) with its outcome: found, not
   // found, or failed (empty).
-  void finish_optimization(uint64_t number, std::optional<bool> found);
+  void finish_optimization(uint64_t number, std::optional<bool> found, const QString& failure = {});
   void refresh_pings_blocked_reason();
   // Returns the run's number (0: none started).
   uint64_t schedule_network_map_for_selected_fs(RoutesOptimizationReason reason);
@@ -460,11 +462,15 @@ class GamePageController : public QObject {
   void ask_route_found(std::vector<libvelquor::FinalServerID> candidates, RouteTarget target,
                        std::function<void(bool found)> answer);
   void on_pending_apply_answer(uint64_t number, bool has_route);
-  bool commit_apply(const PendingApply& apply);
+  // False, with why in `refusal`, where the game refused the choice: the game and the page then
+  // have what they had before.
+  bool commit_apply(const PendingApply& apply, QString& refusal);
+  void restore_choice(const FsChoice& before);
   // Drops the Apply that waits for its routes, which ends as not applied for `why`.
   void cancel_pending_apply(const QString& why);
   void drop_community_server();
-  void enable_current_app();
+  // Whether the game took its choice (App::enable's answer).
+  bool enable_current_app();
   void apply_overwatch_settings();
   bool apply_route_counts();
   void set_route_count(int RouteCounts::*count, bool tcp_connection, int value,

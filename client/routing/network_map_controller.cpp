@@ -42,9 +42,8 @@ void ask_question(ErrorInterface* errors, QObject* context, const QString& title
     on_no();
     return;
   }
-  DialogCallback* callback =
-      errors->showDialog(title, text, kDialogSeverityWarning, QObject::tr("Yes"), QObject::tr("No"),
-                         true);
+  DialogCallback* callback = errors->showDialog(title, text, kDialogSeverityWarning,
+                                                QObject::tr("Yes"), QObject::tr("No"), true);
   auto answered = std::make_shared<bool>(false);
   QObject::connect(callback, &DialogCallback::leftButtonClicked, context, [answered, on_yes] {
     if (std::exchange(*answered, true)) return;
@@ -174,7 +173,7 @@ uint64_t NetworkMapController::schedule_ping_for_explicit_optimization(
     log_debug("NetworkMap: ping for explicit routes optimization is done");
     std::erase_if(runs_, [task](const Run& run) { return run.task == task; });
     task->deleteLater();
-    complete(number, success);
+    complete(number, success, success ? QString() : task->failure());
   });
   emit networkMapStarted();
   if (!task->start()) log_error("Cannot start ping task");
@@ -220,9 +219,9 @@ void NetworkMapController::show_run(const Run& run) {
   const int64_t total = int64_t{run.total_routes} * run.total_experiments;
   // Without a range (none defined yet, or an empty one) there is no share to show.
   const int percentage =
-      total > 0 ? static_cast<int>(std::min<int64_t>(100, run.routes_analyzed * int64_t{100} /
-                                                              total))
-                : 0;
+      total > 0
+          ? static_cast<int>(std::min<int64_t>(100, run.routes_analyzed * int64_t{100} / total))
+          : 0;
   set_progress(percentage);
   set_status(QStringLiteral("%1 / %2  %3  %4 / %5)")
                  .arg(std::min(run.total_experiments, run.rounds_done + 1))
@@ -262,7 +261,8 @@ void NetworkMapController::on_ping_limit_reached(RoutesOptimizationReason reason
       [this] { emit rateLimitError(); });
 }
 
-void NetworkMapController::complete(uint64_t run, bool success) {
+void NetworkMapController::complete(uint64_t run, bool success, const QString& failure) {
+  run_failure_ = failure;
   log_debug_format(make_log_format("NetworkMap completed: success = %1%") % (success ? 1 : 0));
   ++completed_runs_;
   if (initial_map_pending_) {

@@ -68,6 +68,9 @@ class NetworkMapController : public QObject {
   // The number the next run asked for will have (a run can end inside its schedule call, when its
   // pings cannot start: a caller that follows it takes the number first).
   uint64_t next_run_number() const { return scheduled_runs_ + 1; }
+  // While runCompleted of an unsuccessful run is delivered: why it failed, in words for the
+  // user; empty for a successful one.
+  const QString& run_failure() const { return run_failure_; }
   // A run for the continents of the game's choice (all continents without smart optimisation).
   uint64_t schedule_ping_for_app(RoutesOptimizationReason reason, App* app);
   // Measures the routes on `continents` that have no ping yet for a page that shows estimates
@@ -126,7 +129,7 @@ class NetworkMapController : public QObject {
   void on_route_analyzed(PingTask* task, VELQUOR_CONTINENT continent);
   void on_ping_limit_reached(RoutesOptimizationReason reason, libvelquor::Continents continents,
                              uint64_t attempt);
-  void complete(uint64_t run, bool success);
+  void complete(uint64_t run, bool success, const QString& failure = {});
   void set_status(const QString& value);
   void set_progress(int value);
   bool smart_optimization() const;
@@ -139,6 +142,7 @@ class NetworkMapController : public QObject {
   bool initial_map_pending_ = false;
   uint64_t completed_runs_ = 0;
   uint64_t scheduled_runs_ = 0;
+  QString run_failure_;
   bool quick_ = false;
   QString status_;
   int progress_ = 0;

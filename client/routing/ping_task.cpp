@@ -93,19 +93,25 @@ PingTask::PingTask(std::shared_ptr<ClientBase> host, bool single_icmp_experiment
 
 PingTask::~PingTask() = default;
 
-void PingTask::fail() { emit done(false); }
+void PingTask::fail(const QString& why) {
+  failure_ = why;
+  emit done(false);
+}
+
+QString PingTask::not_ready() const {
+  return tr("The routing library is not ready to measure routes.");
+}
 
 bool PingTask::start() {
   report_->start_time = std::chrono::steady_clock::now();
   if (!report_->finalization_begun()) {
-    report_->json.insert("smart_optimization",
-                         std::any_of(continents_.begin(), continents_.end(),
-                                     [](bool set) { return set; }));
+    report_->json.insert("smart_optimization", std::any_of(continents_.begin(), continents_.end(),
+                                                           [](bool set) { return set; }));
   }
   const PingRuleMonitor* monitor = environment_.ping_rule_monitor();
   if (!monitor) {
     log_error("Remote rule updater is not created");
-    fail();
+    fail(not_ready());
     return false;
   }
   libvelquor::PingRoutesOptions options;
@@ -121,7 +127,7 @@ bool PingTask::start() {
   const auto size = ping_run_size(protocol, accuracy, monitor->threads_min(),
                                   monitor->threads_max(), single_icmp_experiment_);
   if (!size) {
-    fail();
+    fail(not_ready());
     return false;
   }
   options.threads = size->threads;
@@ -129,7 +135,7 @@ bool PingTask::start() {
   options.pings_per_connection = size->pings_per_connection;
   if (!host_ || host_->is_stopping()) {
     log_error("Posted function failed");
-    fail();
+    fail(not_ready());
     return false;
   }
 
@@ -158,7 +164,7 @@ bool PingTask::start() {
       invoke_on_main_thread(QCoreApplication::instance(), [task = link->task] {
         if (!task) return;
         log_error("Posted function failed");
-        task->fail();
+        task->fail(task->not_ready());
       });
     }
   };
@@ -167,6 +173,7 @@ bool PingTask::start() {
   host_->post([host = host_, outcome, options, bridges = std::move(bridges_)]() mutable {
     const auto& link = outcome->link;
     auto map = host->api->get_nullable_network_map();
+    QString why;
     if (!map) {
       log_error("Pointer to the network map is undefined");
     } else {
@@ -179,9 +186,10 @@ bool PingTask::start() {
         return;
       }
       log_error(fmt::format("Cannot start network map update task: {}", error.view()));
+      why = QString::fromUtf8(error.view().data(), static_cast<qsizetype>(error.view().size()));
     }
     outcome->ran = true;
-    link->deliver([](PingTask& task) { task.fail(); });
+    link->deliver([why](PingTask& task) { task.fail(why.isEmpty() ? task.not_ready() : why); });
     link->self.reset();
   });
   started_ = true;
@@ -241,7 +249,8 @@ void PingTask::on_ping_limit_reached(VELQUOR_USER_DATA user_data) {
   }
 }
 
-void PingTask::on_done(int error, const libvelquor::VELQUOR_PING_RATE_LIMIT_DETECTOR_STATISTIC* stats,
+void PingTask::on_done(int error,
+                       const libvelquor::VELQUOR_PING_RATE_LIMIT_DETECTOR_STATISTIC* stats,
                        VELQUOR_USER_DATA user_data) {
   auto* link = static_cast<Link*>(user_data.pointer);
   try {
@@ -275,6 +284,11 @@ void PingTask::handle_done(int error, std::optional<std::pair<uint64_t, uint64_t
               velquor_error_to_string(error));
   }
   QPointer<PingTask> self(this);
+  if (error != 0) {
+    failure_ = QString::fromUtf8(velquor_error_to_string(error));
+  } else if (limit_reached_) {
+    failure_ = tr("Your network limits the number of pings.");
+  }
   emit done(error == 0 && !limit_reached_);
   if (!self || !send_report_ || !report_->has_pings()) return;
   if (!report_->finalization_begun() && attempts && attempts->first != 0) {

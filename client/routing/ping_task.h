@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <QVariant>
 
 #include <cstddef>
@@ -66,6 +67,9 @@ class PingTask : public QObject {
   bool start();
 
   UserPingReport* report() const { return report_; }
+  // Why the run ended unsuccessfully, in words for the user (the library's own where it gave
+  // them); empty until then.
+  const QString& failure() const { return failure_; }
 
  signals:
   void ranges_defined(int total_routes, int total_experiments);
@@ -84,10 +88,12 @@ class PingTask : public QObject {
                                libvelquor::Ping rtt, VELQUOR_USER_DATA user_data);
   static void on_route_analyzed(VELQUOR_CONTINENT continent, VELQUOR_USER_DATA user_data);
   static void on_ping_limit_reached(VELQUOR_USER_DATA user_data);
-  static void on_done(int error, const libvelquor::VELQUOR_PING_RATE_LIMIT_DETECTOR_STATISTIC* stats,
+  static void on_done(int error,
+                      const libvelquor::VELQUOR_PING_RATE_LIMIT_DETECTOR_STATISTIC* stats,
                       VELQUOR_USER_DATA user_data);
 
-  void fail();
+  void fail(const QString& why);
+  QString not_ready() const;
   void handle_ranges(std::size_t routes, std::size_t experiments, std::size_t threads);
   void handle_done(int error, std::optional<std::pair<uint64_t, uint64_t>> attempts,
                    std::optional<uint64_t> limit_at);
@@ -102,4 +108,5 @@ class PingTask : public QObject {
   libvelquor::Continents continents_{};
   std::vector<libvelquor::BridgeServerID> bridges_;
   bool started_ = false;
+  QString failure_;
 };

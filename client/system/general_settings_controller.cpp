@@ -478,6 +478,10 @@ void GeneralSettingsController::setStartAutomatically(bool val) {
   } catch (const std::exception& e) {
     // This setter may run on a worker: the dialog is shown from the GUI thread.
     const QString message = QString::fromUtf8(e.what());
+    {
+      QMutexLocker locker(&autostartMutex_);
+      startupRefusal_ = message;
+    }
     GeneralSettingsEnvironment* environment = &environment_;
     invoke_on_main_thread(this, [environment, message] {
       environment->show_error_dialog(QStringLiteral("Cannot modify startup"), message);
@@ -488,9 +492,15 @@ void GeneralSettingsController::setStartAutomatically(bool val) {
   {
     QMutexLocker locker(&autostartMutex_);
     cachedStartAutomatically_ = val;
+    startupRefusal_.clear();
     ++autostartWrites_;
   }
   emit startAutomaticallyChanged(val);
+}
+
+QString GeneralSettingsController::startupRefusal() const {
+  QMutexLocker locker(&autostartMutex_);
+  return startupRefusal_;
 }
 
 void GeneralSettingsController::enableAutostartByDefault() {

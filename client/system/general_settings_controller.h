@@ -120,6 +120,9 @@ class GeneralSettingsController : public AsyncController {
   // the system does not say.
   Q_INVOKABLE QString methodRefusal(const QString& method);
   Q_INVOKABLE void enableAutostartByDefault();
+  // Why the last change of the start-up entry was refused, in the system's words; empty after
+  // one that was taken.
+  Q_INVOKABLE QString startupRefusal() const;
   // Reads the start-up entry again, off the GUI thread (the desktop's own tools may have switched
   // it meanwhile); startAutomaticallyChanged follows when it reads otherwise than before.
   Q_INVOKABLE void rereadStartAutomatically();
@@ -213,6 +216,7 @@ class GeneralSettingsController : public AsyncController {
   bool restartAccepted_ = false;
   mutable QMutex autostartMutex_;
   std::optional<bool> cachedStartAutomatically_;
+  QString startupRefusal_;
   // Successful changes of the entry, so that a reread that overlaps one is dropped.
   std::atomic<int> autostartWrites_{0};
   QFutureWatcher<std::optional<bool>>* autostartReader_ = nullptr;

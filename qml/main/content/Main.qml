@@ -1393,7 +1393,9 @@ ApplicationWindow {
                               qsTr("You've hit the limit. Try again in 24 hours."));
             else
                 Snackbar.show("game-request-error", Snackbar.warning, qsTr("Something went wrong!"),
-                              qsTr("Unable to send the request. Please try again or contact support."));
+                              errorString !== ""
+                              ? qsTr("Unable to send the request: %1. Please try again or contact support.").arg(errorString)
+                              : qsTr("Unable to send the request. Please try again or contact support."));
         }
     }
 

@@ -74,11 +74,20 @@ TEST_F(GameRequestTest, MonitoringNeedsTheProxyAndSwitchesTheNotifications) {
   EXPECT_TRUE(log.writer->contains(LogLevel::Error,
                                    "[GameRequest] The proxy is not running, cannot start"));
   EXPECT_TRUE(notifications.empty());
+  // The form's empty list says why.
+  EXPECT_EQ(controller.processesUnavailableReason(),
+            QStringLiteral("Velquor sees the running games and apps only while it is switched "
+                           "on. Switch it on, then open this form again."));
+  controller.stopMonitor();
+  EXPECT_EQ(controller.processesUnavailableReason(), QString())
+      << "the closed form keeps no reason";
+  controller.startMonitor();
 
   proxy_running = true;
   controller.startMonitor();
   controller.picker()->settle();
   EXPECT_TRUE(controller.picker()->isMonitoring());
+  EXPECT_EQ(controller.processesUnavailableReason(), QString());
   EXPECT_TRUE(log.writer->contains(LogLevel::Debug, "[GameRequest] Monitoring started"));
   EXPECT_EQ(notifications, std::vector<bool>{true});
   // A capture thread that starts now gets the current state.

@@ -401,6 +401,54 @@ TEST_F(GamePageTest, ApplyingAStaticServerTheGameCannotReachReportsFailure) {
       0u);
 }
 
+// The Apply's last step refused: the page found a route, but the game's own answer for the server,
+// still fresh, says that none reaches it, and the game refuses to be switched on with it. The
+// Apply ends refused with why, and the game and its stored choice stay as they were.
+TEST_F(GamePageTest, AChoiceTheGameRefusesAtTheLastStepIsGivenBackWithWhy) {
+  show(kArena);
+  page->setAutomaticFs(false);
+  page->setSelectedStaticFs(1);
+  ASSERT_TRUE(apply());
+  ASSERT_TRUE(app(kArena)->is_enabled());
+  // The game's own answer for server 1, which decides an enabling made before it, is in first:
+  // a late one would judge the choice changed below.
+  bool first_answer = false;
+  app(kArena)->check_selected_fs_unavailable([&](bool) { first_answer = true; });
+  ASSERT_TRUE(wait_for([&] { return first_answer; }));
+  drain_events();
+  ASSERT_TRUE(app(kArena)->is_enabled());
+  // The game's answer for server 2 came while no route reached it; one does again now.
+  apps.env.map->routes_per_fs.erase(2);
+  app(kArena)->switch_to_static_fs(FinalServerID(2));
+  bool answered = false;
+  app(kArena)->check_selected_fs_unavailable([&](bool) { answered = true; });
+  ASSERT_TRUE(wait_for([&] { return answered; }));
+  app(kArena)->switch_to_static_fs(FinalServerID(1));
+  apps.env.map->routes_per_fs[2] = 1;
+
+  page->setSelectedStaticFs(2);
+  QSignalSpy finished(page.get(), &GamePageController::routesApplyFinished);
+  QSignalSpy manual(page.get(), &GamePageController::manualRoutesApplied);
+  ASSERT_TRUE(page->applyRoutes());
+  ASSERT_TRUE(wait_for([&] { return finished.count() > 0; }));
+  EXPECT_FALSE(finished.first().at(0).toBool());
+  EXPECT_EQ(finished.first().at(1).toString(),
+            QStringLiteral("The game could not be switched on with this choice: no relay reaches "
+                           "its server now. The game keeps its previous choice."));
+  EXPECT_EQ(manual.count(), 0);
+  EXPECT_EQ(app(kArena)->static_fs_id(), FinalServerID(1)) << "the refused choice stayed stored";
+  EXPECT_TRUE(app(kArena)->is_enabled());
+  EXPECT_TRUE(page->appEnabled());
+
+  // Read back as a restart reads it.
+  page->setAppId(-1);
+  page.reset();
+  env.registry = &apps.load();
+  page = std::make_unique<GamePageController>(env, network_map);
+  show(kArena);
+  EXPECT_EQ(app(kArena)->static_fs_id(), FinalServerID(1));
+}
+
 // A fixed server applied before any route answer for it is no route yet: the game is routed only
 // on the answer, and an answer that finds none leaves it as it was.
 TEST_F(GamePageTest, AStaticServerAppliedBeforeItsRouteAnswerIsRoutedOnlyOnIt) {
@@ -631,6 +679,27 @@ TEST_F(GamePageTest, AReOptimizationEndsWithItsOwnRunOnly) {
   EXPECT_TRUE(heard.empty());
   ASSERT_TRUE(wait_for([&] { return !heard.empty(); }));
   EXPECT_EQ(ended_runs(), std::vector<uint64_t>{own + 1});
+  env.host->stop();
+}
+
+// A re-optimization whose run fails, or that cannot start, ends with why.
+TEST_F(GamePageTest, AFailedReOptimizationSaysWhy) {
+  SimStopEvents stop_events;
+  SimThreadPriority priority;
+  env.monitor =
+      std::make_unique<PingRuleMonitor>(std::nullopt, nullptr, PingRuleMonitor::Requests{});
+  env.host = std::make_shared<ClientBase>(stop_events, priority);
+  ASSERT_TRUE(env.host->init({}));
+  show(kArena);
+  QSignalSpy failed(page.get(), &GamePageController::routesOptimizationFailed);
+  QSignalSpy optimized(page.get(), &GamePageController::routesOptimized);
+  // Over a host without login the library has no map to measure.
+  page->optimizeRoutes();
+  ASSERT_TRUE(wait_for([&] { return failed.count() > 0; }));
+  EXPECT_EQ(failed.first().at(0).toString(),
+            QStringLiteral("The routing library is not ready to measure routes."));
+  EXPECT_EQ(optimized.count(), 0);
+  EXPECT_FALSE(page->routesOptimizing());
   env.host->stop();
 }
 

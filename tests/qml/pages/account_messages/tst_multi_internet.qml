@@ -532,6 +532,43 @@ TestCase {
                            function () { return !confirmation.active; }, "the dialog goes");
     }
 
+    // An order the controller refuses at once (an interface of the panel gone meanwhile) is not
+    // started: the notice names why instead of asking to check the configuration.
+    function test_08e_anImmediateRefusalNamesItsCause() {
+        tc.setUp(false, true, tc.twoInterfaces);
+        tc.switchOn();
+        var p = tc.popup();
+        p.choosePriority(0, 2);
+        p.choosePriority(1, 1);
+        verify(p.saveButton.enabled);
+        PagesTest.setInterfaces([tc.twoInterfaces[0]]);
+        MultiInternetController.restartInterfacesDiscovery();
+        tryVerify(function () { return MultiInternetController.networkInterfacesModel.length === 1; }, 20000,
+                  "the second interface is gone");
+        tryVerify(function () {
+            Snackbar.close("interfaces-network-priority-failed");
+            return VelquorTest.visibleTexts(shell.main).indexOf("Failed to set network priority!") < 0;
+        }, shell.patience);
+        var save = shell.findByObjectName(p.contentItem, "saveButtonMouseArea");
+        var said = "The interface AA:00:00:00:00:03 is no longer connected. Open the list again.";
+        try {
+            shell.clickSettled(save, function () {
+                return VelquorTest.visibleTexts(shell.main).indexOf(said) >= 0;
+            }, "the notice names the cause");
+            verify(VelquorTest.visibleTexts(shell.main).indexOf("Failed to set network priority!") >= 0);
+            verify(VelquorTest.visibleTexts(shell.main).indexOf("Please check your configuration and try again.") < 0);
+            compare(PagesTest.metricChanges(), []);
+        } finally {
+            // A notice that carries a reason stays until closed: the next cases start without it.
+            tryVerify(function () {
+                Snackbar.close("interfaces-network-priority-failed");
+                return VelquorTest.visibleTexts(shell.main).indexOf("Failed to set network priority!") < 0;
+            }, shell.patience);
+            p.close();
+            tryCompare(item("interfacesPopupItem"), "active", false);
+        }
+    }
+
     // Cancel while the user's own change waits for their password: the wait ends (the question
     // with it), nothing of the order is set, the panel closes, and the window says the networks
     // keep their order; no restart of the connections is asked for.

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import velquor
 import VelquorTest
+import Velquor.LayeringSystem
 import LibraryTest
 import "../../support"
 
@@ -369,13 +370,16 @@ TestCase {
             { tag: "too many", fault: "{\"path\":\"/v2/game_requests\",\"kind\":\"status\",\"status\":429,\"value\":\"slow down\",\"count\":-1}",
               title: "Request limit reached" },
             { tag: "connection dropped", fault: "{\"path\":\"/v2/game_requests\",\"kind\":\"drop\",\"count\":-1}",
-              title: "Something went wrong!" }
+              title: "Something went wrong!", carriesReason: true },
+            { tag: "service error", fault: "{\"path\":\"/v2/game_requests\",\"kind\":\"status\",\"status\":503,\"value\":\"down\",\"count\":-1}",
+              title: "Something went wrong!", carriesReason: true }
         ];
     }
 
     function test_theShellReportsEachOutcome(data) {
         if (data.fault !== "")
             VelquorTest.addTestbedFault(data.fault);
+        const answers = createTemporaryObject(spyComponent, tc, { target: GameRequestController, signalName: "requestCompleted" });
         fillOfficial("Arena", "https://arena.example.com");
         waitForRequestEnabled();
         pressRequest();
@@ -384,6 +388,52 @@ TestCase {
         tryVerify(function () { return !page.requestGamePopup.active; }, 10000);
         tryVerify(function () { return VelquorTest.visibleTexts(shell.main).indexOf(data.title) >= 0; }, 10000,
                   "the snackbar " + data.title);
+        if (data.carriesReason) {
+            // The failure's own reason, as the network answered it, is in the notice.
+            compare(answers.count, 1);
+            const reason = answers.signalArguments[0][1];
+            verify(reason !== "", "the answer carries a reason");
+            const said = "Unable to send the request: " + reason + ". Please try again or contact support.";
+            tryVerify(function () { return VelquorTest.visibleTexts(shell.main).indexOf(said) >= 0; }, 10000,
+                      said + " | " + VelquorTest.visibleTexts(shell.main).join(" | "));
+            Snackbar.close("game-request-error");
+        }
+    }
+
+    // With Velquor switched off no process is seen: the list's place says why it stays empty,
+    // for a game and for a private server.
+    function test_withRoutingOffTheEmptyListSaysWhy() {
+        popup.close();
+        tryVerify(function () { return !page.requestGamePopup.active; }, 10000);
+        AppController.stopProxy();
+        tryVerify(function () { return !AppController.proxyRunning; }, 30000, "routing goes off");
+        try {
+            openForm();
+            tryVerify(function () { return page.requestGamePopup.item && page.requestGamePopup.item.opened; });
+            popup = page.requestGamePopup.item;
+            const why = "Velquor sees the running games and apps only while it is switched on. Switch it on, then open this form again.";
+            mouseClick(shell.find("identifyRunningProcess"));
+            const note = shell.find("processesUnavailable");
+            tryVerify(function () { return note.visible; }, 5000, "the reason shows");
+            compare(note.text, why);
+            compare(shell.find("processListView").count, 0);
+            mouseClick(shell.find("privateButton"));
+            verify(popup.isPrivateServer);
+            verify(note.visible);
+            verify(!shell.find("pickHint").visible, "no hint to keep the game open where it would not show");
+            popup.close();
+            tryVerify(function () { return !page.requestGamePopup.active; }, 10000);
+        } finally {
+            if (!AppController.proxyRunning)
+                verify(AppController.startProxy());
+            tryVerify(function () { return AppController.proxyRunning && !shell.main.blur && !shell.main.overlay; }, 30000);
+        }
+        openForm();
+        tryVerify(function () { return page.requestGamePopup.item && page.requestGamePopup.item.opened; });
+        popup = page.requestGamePopup.item;
+        mouseClick(shell.find("identifyRunningProcess"));
+        tryVerify(function () { return shell.find("processListView").count === 2; }, 10000, "switched on, the list fills");
+        verify(!shell.find("processesUnavailable").visible);
     }
 
     function test_aLateAnswerToAnEarlierFormLeavesTheNewOneAlone() {

@@ -48,6 +48,7 @@ TestCase {
         BoostTestbench.setAdapterWriteError("eth0", 0);
         BoostTestbench.setAdapterWriteError("wlan0", 0);
         BoostTestbench.setAdaptersActive(true);
+        BoostTestbench.setOnline(true);
         BoostTestbench.setAdapterChangesTaken(true);
         const reset = flow.find("resetButton");
         if (DnsOptimizer.optimizedServerInUse && reset && reset.visible)
@@ -145,8 +146,14 @@ TestCase {
             { tag: "testing", setup: () => {}, wait: false, shown: "dnsTestingState" },
             { tag: "results", setup: () => {}, wait: true, shown: "dnsResults" },
             { tag: "error", setup: () => {}, wait: false, stop: true, shown: "dnsErrorState" },
-            { tag: "no IPv4 adapter", setup: () => BoostTestbench.setAdaptersActive(false), wait: false,
-              shown: "dnsIpv6OnlyState" },
+            { tag: "no IPv4 adapter", setup: () => { verify(BoostTestbench.setOnline(true)); BoostTestbench.setAdaptersActive(false); },
+              wait: false, shown: "dnsIpv6OnlyState",
+              says: ["DNS Optimizer is not supported on IPv6-only networks"] },
+            // An offline computer has no adapter to change either: it is told so, not that its
+            // network is IPv6-only.
+            { tag: "offline", setup: () => { verify(BoostTestbench.setOnline(false)); BoostTestbench.setAdaptersActive(false); },
+              wait: false, shown: "dnsIpv6OnlyState", hides: "IPv6-only",
+              says: ["This computer is offline", "Connect it to a network to use the DNS Optimizer."] },
             // Nothing here changes the adapters' servers (systemd-resolved does not run): not
             // offered, and the page says why.
             { tag: "nothing changes the servers", setup: () => BoostTestbench.setAdapterChangesTaken(false),
@@ -173,8 +180,10 @@ TestCase {
                 verify(!item || !item.visible, state + " is hidden");
         }
         for (const text of data.says || [])
-            verify(VelquorTest.visibleTexts(shell.main).some(t => t.indexOf(text) >= 0), "the page says " + text);
-        if (data.says !== undefined)
+            tryVerify(() => VelquorTest.visibleTexts(shell.main).some(t => t.indexOf(text) >= 0), 5000, "the page says " + text);
+        if (data.hides !== undefined)
+            verify(!VelquorTest.visibleTexts(shell.main).some(t => t.indexOf(data.hides) >= 0), "the page does not say " + data.hides);
+        if (data.shown === "dnsUnchangeableState")
             verify(!DnsOptimizer.resetWindowsDefault(), "nothing is reset");
         if (data.stop)
             flow.waitForText("Something went wrong!");

@@ -151,16 +151,22 @@ TestCase {
         return [
             { tag: "success", status: GameRequestController.Success, title: "Game requested!" },
             { tag: "limit", status: GameRequestController.TooManyRequests, title: "Request limit reached" },
-            { tag: "other", status: GameRequestController.OtherError, title: "Something went wrong!" }
+            { tag: "other", status: GameRequestController.OtherError, title: "Something went wrong!",
+              says: "Unable to send the request: Connection refused. Please try again or contact support." }
         ];
     }
 
+    // Only a failure's notice names the network's reason; the other outcomes have their own words.
     function test_gameRequestSnackbars(data) {
         verify(data.status !== undefined, "the enumeration value reads unqualified");
-        GameRequestController.requestCompleted(data.status, "not shown");
+        GameRequestController.requestCompleted(data.status, "Connection refused");
         tryVerify(function () { return VelquorTest.visibleTexts(shell.main).indexOf(data.title) >= 0; }, 5000,
                   VelquorTest.visibleTexts(shell.main).join("|"));
-        verify(VelquorTest.visibleTexts(shell.main).indexOf("not shown") < 0, VelquorTest.visibleTexts(shell.main).join("|"));
+        const texts = VelquorTest.visibleTexts(shell.main);
+        if (data.says !== undefined)
+            verify(texts.indexOf(data.says) >= 0, texts.join("|"));
+        else
+            verify(!texts.some(text => text.indexOf("Connection refused") >= 0), texts.join("|"));
     }
 
     function test_sessionExpiredBlursAndResumesTheQueue() {

@@ -1173,8 +1173,11 @@ Velquor_Page {
     Connections {
         target: GamePageController
 
-        function onRoutesOptimizationFailed() {
+        function onRoutesOptimizationFailed(reason) {
+            if (!gamePageItem.isOptimizeRoutesNetworkMap)
+                return;
             gamePageItem.isOptimizeRoutesNetworkMap = false;
+            Snackbar.show("routes-optimization-failed", Snackbar.warning, qsTr("Routes not re-optimized"), reason);
         }
 
         function onRoutesOptimized(found) {

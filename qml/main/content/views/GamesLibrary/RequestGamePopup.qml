@@ -560,6 +560,21 @@ Popup {
                             font.family: "Ubuntu"
                             font.pixelSize: 14
                             visible: popupRequestGame.isPrivateServer
+                                     && GameRequestController.processesUnavailableReason.length === 0
+                            wrapMode: Text.WordWrap
+                            Layout.fillWidth: true
+                        }
+
+                        // Where the list of running processes cannot fill, why, instead of the hint.
+                        Text {
+                            objectName: "processesUnavailable"
+                            text: GameRequestController.processesUnavailableReason
+                            textFormat: Text.PlainText
+                            color: "#EED80E"
+                            font.family: "Ubuntu"
+                            font.pixelSize: 14
+                            visible: popupRequestGame.identifyOption === 1
+                                     && GameRequestController.processesUnavailableReason.length > 0
                             wrapMode: Text.WordWrap
                             Layout.fillWidth: true
                         }

@@ -207,8 +207,24 @@ Velquor_Page {
                           qsTr("All settings have been reset to default."));
             return;
         }
+        // Why each kept its value: the start-up entry in the system's words, the others because
+        // the settings did not take the write. Settings kept for one reason are named together.
+        const startupWhy = settings.startupRefusal();
+        const notSaved = qsTr("Velquor could not save its settings");
+        const groups = [];
+        for (const check of checks) {
+            if (check[0])
+                continue;
+            const why = check === checks[0] && startupWhy !== "" ? startupWhy : notSaved;
+            const group = groups.find(function (g) { return g.why === why; });
+            if (group)
+                group.names.push(check[1]);
+            else
+                groups.push({ why: why, names: [check[1]] });
+        }
+        const parts = groups.map(function (g) { return qsTr("%1 (%2)").arg(g.names.join(", ")).arg(g.why); });
         Snackbar.show("settings-reset", Snackbar.warning, qsTr("Not every setting was reset"),
-                      qsTr("These settings keep their values: %1.").arg(kept.join(", ")));
+                      qsTr("These settings keep their values: %1.").arg(parts.join("; ")));
     }
 
     objectName: "generalSettingsPage"

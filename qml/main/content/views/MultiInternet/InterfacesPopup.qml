@@ -79,7 +79,7 @@ Popup {
             saveButton.enabled = false;
         } else {
             Snackbar.show("interfaces-network-priority-failed", Snackbar.warning, qsTr("Failed to set network priority!"),
-                          qsTr("Please check your configuration and try again."));
+                          MultiInternetController.prioritiesRefusal());
         }
     }
 

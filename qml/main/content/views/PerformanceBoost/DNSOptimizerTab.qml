@@ -580,13 +580,19 @@ Item {
             visible: !dnsOptimizerTab.isTestingDns && !DnsOptimizer.reading && !DnsOptimizer.available
                      && DnsOptimizer.changeable
 
+            // No adapter to change: on an offline computer because it has no network at all.
+            readonly property bool offline: !AppController.ipv4Online && !AppController.ipv6Online
+
             EmptyStateComponent {
                 anchors.centerIn: parent
                 width: parent.width
                 iconSource: "\uf05e"
                 isCustomFont: false
-                noResultText: qsTr("DNS Optimizer is not supported on IPv6-only networks")
-                textNotFound: qsTr("Connect or configure your network to use IPv4 to enable it.")
+                noResultText: ipv6OnlyEmptyState.offline ? qsTr("This computer is offline")
+                                                         : qsTr("DNS Optimizer is not supported on IPv6-only networks")
+                textNotFound: ipv6OnlyEmptyState.offline
+                              ? qsTr("Connect it to a network to use the DNS Optimizer.")
+                              : qsTr("Connect or configure your network to use IPv4 to enable it.")
                 auxTextNotFound: ""
             }
         }

@@ -411,6 +411,11 @@ Velquor_Page {
                         id: healtMonitoring
 
                         pingSpikes: TrafficShaperController.hasPingSpikes
+                        // Spikes are looked for only in smart mode, on a routed game's connection.
+                        notMeasuredReason: !impl.trafficShaperEnabled || !TrafficShaperController.throttleOnSlow
+                                           ? qsTr("Not measured: ping spikes are looked for only in smart mode.")
+                                           : (connectionsModel.connectionsModelEmpty
+                                              ? qsTr("Not measured: no game is routed now.") : "")
                     }
                 }
 

@@ -149,8 +149,12 @@ TestCase {
         tryCompare(AppController, "routingInterruption", "");
         tryVerify(() => flow.snackbars().indexOf("routing-resumed") >= 0, shell.patience);
         // A success: what came back is said, and the notice leaves in its time.
-        verify(flow.snackbarEntries().filter(entry => entry.name === "routing-resumed")[0].autoHideTimeout > 0,
-               "it leaves in its time");
+        const resumed = flow.snackbarEntries().filter(entry => entry.name === "routing-resumed")[0];
+        verify(resumed.autoHideTimeout > 0, "it leaves in its time");
+        // A TCP session the game opened while no helper ran is not taken back: the notice says so.
+        compare(resumed.supportText, "A new helper has taken over: the routed games' flows go through the bridges "
+                + "again, except a TCP connection a game opened while no helper ran, which stays direct until the "
+                + "game connects again.");
         compare(power.message, "Velquor ON");
         verify(!shell.find("routingLostIndicator").visible);
         RecentAppsController.removeApp(5004);

@@ -422,7 +422,8 @@ GamePageHarness {
             return [
                 { tag: "success", confirm: true, ends: ["found"], snackbar: ["routes-optimized"] },
                 { tag: "no route found", confirm: true, ends: ["none"], snackbar: ["routes-not-found"] },
-                { tag: "failure", confirm: true, ends: ["failed", "found"], snackbar: [] },
+                { tag: "failure", confirm: true, ends: ["failed", "found"], snackbar: ["routes-optimization-failed"],
+                  says: "The routing library is not ready to measure routes." },
                 { tag: "two ends", confirm: true, ends: ["found", "found"], snackbar: ["routes-optimized"] },
                 { tag: "not confirmed", confirm: false, ends: ["found"], snackbar: [] }
             ];
@@ -460,6 +461,11 @@ GamePageHarness {
             compare(part(page, "optimizeRoutesText").text, "Re-optimize");
             verify(button.enabled);
             compare(snackbars(), data.snackbar);
+            if (data.says !== undefined) {
+                const entry = TestSupport.snackbars(Snackbar).slice(main.snackbarsBefore)[0];
+                compare(entry.title, "Routes not re-optimized");
+                compare(entry.supportText, data.says, "the notice gives the reason");
+            }
         }
 
         function test_reoptimize_and_advanced_settings_are_off_in_the_tutorial() {

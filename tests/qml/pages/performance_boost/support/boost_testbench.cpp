@@ -41,8 +41,10 @@
 #include <vector>
 
 #include "client/app/client_context.h"
+#include "client/app/client_core.h"
 #include "client/app/velquor_app.h"
 #include "client/http/track_manager.h"
+#include "client/netenv/network_interfaces_model.h"
 #include "client/platform/linux/desktop_file_indexers.h"
 #include "client/platform/linux/ethtool_adapter_eee.h"
 #include "client/platform/linux/gnome_key_repeat.h"
@@ -59,6 +61,7 @@
 #include "client/platform/sim/sim_adapter_dns.h"
 #include "client/platform/sim/sim_command_runner.h"
 #include "client/platform/sim/sim_input_tweaks.h"
+#include "client/platform/sim/sim_network_tables.h"
 #include "client/platform/sim/sim_power_plans.h"
 #include "client/platform/sim/sim_process_priority_classes.h"
 #include "client/platform/sim/sim_process_table.h"
@@ -708,6 +711,39 @@ class BoostTestbench : public QObject {
   Q_INVOKABLE void holdAdapterChanges(bool held) { adapters().hold_changes(held); }
   // Reads of the adapters' settings wait (a slow system's answer) until taken back.
   Q_INVOKABLE void holdAdapterReads(bool held) { adapters().hold_reads(held); }
+  // Connectivity as the system's tables report it: one adapter with no route to the internet
+  // (offline), or with a default route the system reports reaching it (online over IPv4). The
+  // program's discovery reads the tables at once. Whether the program now sees that state.
+  Q_INVOKABLE bool setOnline(bool online) const {
+    auto* app = qobject_cast<VelquorApp*>(QCoreApplication::instance());
+    ClientCore* core = app ? app->core() : nullptr;
+    NetworkInterfacesModel* model = core ? core->networkInterfaces() : nullptr;
+    auto* tables = dynamic_cast<SimNetworkTables*>(context_->platform().network_tables.get());
+    if (!model || !model->isMonitoring() || !tables) return false;
+    SystemInterface nic;
+    nic.index = 2;
+    nic.name = nic.humanReadableName = QStringLiteral("sim0");
+    nic.hardwareAddress = QStringLiteral("02:00:00:00:00:02");
+    nic.up = nic.running = true;
+    SystemAddress address;
+    address.ip = QHostAddress(QStringLiteral("192.0.2.10"));
+    address.prefixLength = 24;
+    nic.addresses.push_back(address);
+    std::vector<SystemRoute> routes;
+    QHash<int, InterfaceInternet> report;
+    if (online) {
+      SystemRoute route;
+      route.interfaceIndex = nic.index;
+      route.destination = QHostAddress(QStringLiteral("0.0.0.0"));
+      routes.push_back(route);
+      report.insert(nic.index, {true, false});
+    }
+    tables->setInterfaces({nic});
+    tables->setRoutes(std::move(routes));
+    tables->setInternetReport(std::move(report));
+    model->rediscoverIfMonitoring();
+    return model->hasInternetConnection() == online;
+  }
   // Whether the adapters are up with a gateway (the optimizer's availability).
   Q_INVOKABLE void setAdaptersActive(bool active) {
     for (auto& adapter : adapters().adapters) adapter.active = active;

@@ -327,8 +327,17 @@ TestCase {
         return [
             { tag: "every write taken", refuse: false, title: "Settings reset!",
               says: "All settings have been reset to default." },
+            // Each kept setting is named with why it kept its value: the system's refusal of the
+            // start-up entry, or the settings that did not take the write.
             { tag: "the start-up entry refused", refuse: true, title: "Not every setting was reset",
-              says: "These settings keep their values: Launch when you log in." }
+              says: "These settings keep their values: Launch when you log in (Cannot save the entry: access denied)." },
+            { tag: "the settings refused", refuseTable: "general__integer", title: "Not every setting was reset",
+              says: "These settings keep their values: Minimize to tray on close, Receive an alert when a connection "
+                    + "starts, Receive server unavailable alerts (Velquor could not save its settings)." },
+            { tag: "both refused", refuse: true, refuseTable: "general__integer", title: "Not every setting was reset",
+              says: "These settings keep their values: Launch when you log in (Cannot save the entry: access denied); "
+                    + "Minimize to tray on close, Receive an alert when a connection starts, Receive server "
+                    + "unavailable alerts (Velquor could not save its settings)." }
         ];
     }
 
@@ -348,40 +357,49 @@ TestCase {
         GeneralSettingsController.asyncSetProperty("hotkeyToStop", true, null);
         tryVerify(function () { return GeneralSettingsController.hotkeyToStop; }, shell.patience);
         // One write may fail: the start-up entry refuses; the reset goes on.
-        SettingsTest.refuseStartupEntries(data.refuse);
-        tryVerify(function () {
+        SettingsTest.refuseStartupEntries(data.refuse === true);
+        if (data.refuseTable !== undefined)
+            verify(SettingsTest.refuseSettingsWrites(data.refuseTable, true));
+        try {
+            tryVerify(function () {
+                Snackbar.close("settings-reset");
+                return VelquorTest.visibleTexts(shell.main).indexOf("Settings reset!") < 0;
+            }, shell.patience);
+            const loader = shell.find("modalRestoreDefaultSettings");
+            shell.clickSettled(shell.find("resetToDefaultsButton"), function () { return loader.item && loader.item.opened; },
+                               "the confirmation opens");
+            const yes = shell.findByObjectName(loader.item.contentItem.parent, "rightButton");
+            shell.clickSettled(yes, function () { return !loader.active; }, "the dialog goes");
+            tryVerify(function () { return GeneralSettingsController.pendingWrites === 0; }, shell.patience);
+            const tableRefused = data.refuseTable !== undefined;
+            compare(GeneralSettingsController.startAutomatically, data.refuse !== true);
+            compare(GeneralSettingsController.minimizeVelquor, !tableRefused);
+            compare(GeneralSettingsController.realTimeOptimization, false);
+            compare(GeneralSettingsController.smartOptimization, true);
+            compare(GeneralSettingsController.allowDualRoutes, true);
+            compare(GeneralSettingsController.displayNotification, tableRefused);
+            compare(GeneralSettingsController.serverUnavailableAlerts, !tableRefused);
+            compare(GeneralSettingsController.accuracyInRoute, "high");
+            compare(GeneralSettingsController.upperProtocolForRoutes, "auto");
+            compare(GeneralSettingsController.lowerProtocolForRoutes, "auto");
+            compare(GeneralSettingsController.hotkeyToStop, false);
+            compare(SysMonController.enabled, false);
+            compare(GeneralSettingsController.packetRedirectionMethod, "auto");
+            tryVerify(function () { return VelquorTest.visibleTexts(shell.main).indexOf(data.title) >= 0; }, shell.patience,
+                      data.title);
+            const texts = VelquorTest.visibleTexts(shell.main);
+            verify(texts.indexOf(data.says) >= 0, texts.join(" | "));
+            if (data.refuse || tableRefused) {
+                verify(texts.indexOf("Settings reset!") < 0, "no success where a write failed");
+                tc.closeErrorDialog();
+                if (data.tag === "the start-up entry refused")
+                    shell.savePicture("settings", "reset_to_defaults_refused");
+            }
             Snackbar.close("settings-reset");
-            return VelquorTest.visibleTexts(shell.main).indexOf("Settings reset!") < 0;
-        }, shell.patience);
-        const loader = shell.find("modalRestoreDefaultSettings");
-        shell.clickSettled(shell.find("resetToDefaultsButton"), function () { return loader.item && loader.item.opened; },
-                           "the confirmation opens");
-        const yes = shell.findByObjectName(loader.item.contentItem.parent, "rightButton");
-        shell.clickSettled(yes, function () { return !loader.active; }, "the dialog goes");
-        tryVerify(function () { return GeneralSettingsController.pendingWrites === 0; }, shell.patience);
-        compare(GeneralSettingsController.startAutomatically, !data.refuse);
-        compare(GeneralSettingsController.minimizeVelquor, true);
-        compare(GeneralSettingsController.realTimeOptimization, false);
-        compare(GeneralSettingsController.smartOptimization, true);
-        compare(GeneralSettingsController.allowDualRoutes, true);
-        compare(GeneralSettingsController.displayNotification, false);
-        compare(GeneralSettingsController.serverUnavailableAlerts, true);
-        compare(GeneralSettingsController.accuracyInRoute, "high");
-        compare(GeneralSettingsController.upperProtocolForRoutes, "auto");
-        compare(GeneralSettingsController.lowerProtocolForRoutes, "auto");
-        compare(GeneralSettingsController.hotkeyToStop, false);
-        compare(SysMonController.enabled, false);
-        compare(GeneralSettingsController.packetRedirectionMethod, "auto");
-        tryVerify(function () { return VelquorTest.visibleTexts(shell.main).indexOf(data.title) >= 0; }, shell.patience,
-                  data.title);
-        const texts = VelquorTest.visibleTexts(shell.main);
-        verify(texts.indexOf(data.says) >= 0, texts.join(" | "));
-        if (data.refuse) {
-            verify(texts.indexOf("Settings reset!") < 0, "no success where a write failed");
-            tc.closeErrorDialog();
-            shell.savePicture("settings", "reset_to_defaults_refused");
+        } finally {
+            if (data.refuseTable !== undefined)
+                verify(SettingsTest.refuseSettingsWrites(data.refuseTable, false));
         }
-        Snackbar.close("settings-reset");
     }
 
     // The rows below the fold and the right column are made after the page's first frame; a

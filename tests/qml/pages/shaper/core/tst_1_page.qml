@@ -600,6 +600,35 @@ TestCase {
         compare(card.y, health.y);
     }
 
+    // Spikes are looked for only in smart mode on a routed game's connection: without either the
+    // card says that nothing is measured and why, not "Stable".
+    function test_f_theHealthCardSaysWhenNothingIsMeasured() {
+        tc.openPage();
+        const health = tc.find("healtMonitoring");
+        tryVerify(function () { return health !== null && health.visible && health.height > 0; }, shell.patience);
+        verify(connectionsModel.connectionsModelEmpty, "no game is routed in this suite");
+        const toggle = tc.find("smartModeToggle");
+        tryVerify(function () { return toggle.visible && toggle.width > 0; }, shell.patience);
+        const before = TrafficShaperController.throttleOnSlow;
+        try {
+            for (const smart of [false, true]) {
+                if (TrafficShaperController.throttleOnSlow !== smart)
+                    mouseClick(toggle);
+                compare(TrafficShaperController.throttleOnSlow, smart);
+                tryCompare(shell.findByObjectName(health, "label"), "text", "Unknown");
+                const note = shell.findByObjectName(health, "healthNotMeasured");
+                verify(note.visible);
+                compare(note.text, smart ? "Not measured: no game is routed now."
+                                         : "Not measured: ping spikes are looked for only in smart mode.");
+                verify(!note.truncated);
+            }
+            compare(health.height, 144, "the card keeps its height");
+        } finally {
+            if (TrafficShaperController.throttleOnSlow !== before)
+                mouseClick(toggle);
+        }
+    }
+
     // An optimized row's badge puts its text 10 px back from the mark's right edge (the mark
     // at 10, 16 wide, the text at 16).
     function test_f_theOptimizedBadgeTextStandsBackOverItsMark() {

@@ -2,12 +2,16 @@ import QtQuick
 import QtQuick.Layouts
 import velquor
 
-// The connection health card: Stable, or Unstable while the shaping engine reports ping spikes.
+// The connection health card: Stable, or Unstable while the shaping engine reports ping spikes;
+// Unknown, and why, while nothing is measured.
 Rectangle {
     id: card
 
     required property bool pingSpikes
-    readonly property string health: card.pingSpikes ? "unstable" : "stable"
+    // Why nothing is measured now; empty while it is.
+    required property string notMeasuredReason
+    readonly property string health: card.notMeasuredReason !== "" ? "unknown"
+                                                                   : (card.pingSpikes ? "unstable" : "stable")
 
     objectName: "healtMonitoring"
     Layout.preferredWidth: 304 * resizeAspectRatio
@@ -53,6 +57,19 @@ Rectangle {
             Layout.preferredHeight: 36
             Layout.alignment: Qt.AlignHCenter
             healthState: healthTag.getStatusValueFromString(card.health)
+        }
+
+        Text {
+            objectName: "healthNotMeasured"
+            visible: card.notMeasuredReason !== ""
+            text: card.notMeasuredReason
+            color: "#878D97"
+            font.family: "Ubuntu"
+            font.pixelSize: 12
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            Layout.preferredWidth: 256 * resizeAspectRatio
+            Layout.alignment: Qt.AlignHCenter
         }
     }
 }

@@ -99,7 +99,7 @@ QtObject {
     signal fsInfoLoaded()
     signal routesApplyFinished(bool applied, string reason)
     signal routesOptimized(bool found)
-    signal routesOptimizationFailed()
+    signal routesOptimizationFailed(string reason)
     signal routesPingDone(bool answered)
 
     function reset() {
@@ -148,7 +148,7 @@ QtObject {
     function finishOptimization(end) {
         fake.routesOptimizing = false;
         if (end === "failed")
-            fake.routesOptimizationFailed();
+            fake.routesOptimizationFailed("The routing library is not ready to measure routes.");
         else
             fake.routesOptimized(end === "found");
     }
