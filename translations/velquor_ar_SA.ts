@@ -5622,6 +5622,10 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>%1 keeps its place in the order: %2</source>
         <translation>يحتفظ %1 بمكانه في الترتيب: %2</translation>
     </message>
+    <message>
+        <source>%1 keeps its place in the order (it had metric %2 before Velquor first changed it): %3</source>
+        <translation>يحتفظ %1 بمكانه في الترتيب (كان مقياسه %2 قبل أن يغيّره Velquor أول مرة): %3</translation>
+    </message>
 </context>
 <context>
     <name>News</name>
@@ -6589,6 +6593,26 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>Password needed</source>
         <translation>كلمة المرور مطلوبة</translation>
+    </message>
+    <message>
+        <source>%1 Clean starts it first, and the system asks for an administrator&apos;s password.</source>
+        <translation>%1 يبدأه «تنظيف» أولًا، ويطلب النظام كلمة مرور المسؤول.</translation>
+    </message>
+    <message>
+        <source>Its last start failed: %1</source>
+        <translation>فشل آخر تشغيل له: %1</translation>
+    </message>
+    <message>
+        <source>Start helper and clean</source>
+        <translation>تشغيل العملية المساعدة والتنظيف</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>حاول مرة أخرى</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper is not running</source>
+        <translation>العملية المساعدة لـ Velquor لا تعمل</translation>
     </message>
 </context>
 <context>

@@ -5572,6 +5572,10 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>%1 keeps its place in the order: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 keeps its place in the order (it had metric %2 before Velquor first changed it): %3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>News</name>
@@ -6538,6 +6542,26 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Password needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Clean starts it first, and the system asks for an administrator&apos;s password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its last start failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start helper and clean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper is not running</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

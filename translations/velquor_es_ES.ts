@@ -5622,6 +5622,10 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
         <source>%1 keeps its place in the order: %2</source>
         <translation>%1 conserva su lugar en el orden: %2</translation>
     </message>
+    <message>
+        <source>%1 keeps its place in the order (it had metric %2 before Velquor first changed it): %3</source>
+        <translation>%1 mantiene su lugar en el orden (tenía la métrica %2 antes de que Velquor la cambiara por primera vez): %3</translation>
+    </message>
 </context>
 <context>
     <name>News</name>
@@ -6589,6 +6593,26 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
     <message>
         <source>Password needed</source>
         <translation>Se necesita la contraseña</translation>
+    </message>
+    <message>
+        <source>%1 Clean starts it first, and the system asks for an administrator&apos;s password.</source>
+        <translation>%1 Limpiar lo inicia primero, y el sistema pide la contraseña de un administrador.</translation>
+    </message>
+    <message>
+        <source>Its last start failed: %1</source>
+        <translation>Su último inicio falló: %1</translation>
+    </message>
+    <message>
+        <source>Start helper and clean</source>
+        <translation>Iniciar el proceso auxiliar y limpiar</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper is not running</source>
+        <translation>El proceso auxiliar de Velquor no se está ejecutando</translation>
     </message>
 </context>
 <context>

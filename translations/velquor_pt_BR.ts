@@ -5622,6 +5622,10 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
         <source>%1 keeps its place in the order: %2</source>
         <translation>%1 mantém seu lugar na ordem: %2</translation>
     </message>
+    <message>
+        <source>%1 keeps its place in the order (it had metric %2 before Velquor first changed it): %3</source>
+        <translation>%1 mantém seu lugar na ordem (tinha a métrica %2 antes de o Velquor alterá-la pela primeira vez): %3</translation>
+    </message>
 </context>
 <context>
     <name>News</name>
@@ -6589,6 +6593,26 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
     <message>
         <source>Password needed</source>
         <translation>Senha necessária</translation>
+    </message>
+    <message>
+        <source>%1 Clean starts it first, and the system asks for an administrator&apos;s password.</source>
+        <translation>%1 Limpar o inicia primeiro, e o sistema pede a senha de um administrador.</translation>
+    </message>
+    <message>
+        <source>Its last start failed: %1</source>
+        <translation>A última inicialização dele falhou: %1</translation>
+    </message>
+    <message>
+        <source>Start helper and clean</source>
+        <translation>Iniciar o processo auxiliar e limpar</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper is not running</source>
+        <translation>O processo auxiliar do Velquor não está em execução</translation>
     </message>
 </context>
 <context>

@@ -5622,6 +5622,10 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>%1 keeps its place in the order: %2</source>
         <translation>%1 сохраняет своё место в порядке: %2</translation>
     </message>
+    <message>
+        <source>%1 keeps its place in the order (it had metric %2 before Velquor first changed it): %3</source>
+        <translation>%1 сохраняет своё место в порядке (до первого изменения Velquor у него была метрика %2): %3</translation>
+    </message>
 </context>
 <context>
     <name>News</name>
@@ -6589,6 +6593,26 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>Password needed</source>
         <translation>Нужен пароль</translation>
+    </message>
+    <message>
+        <source>%1 Clean starts it first, and the system asks for an administrator&apos;s password.</source>
+        <translation>%1 «Очистить» сначала запускает его, и система запрашивает пароль администратора.</translation>
+    </message>
+    <message>
+        <source>Its last start failed: %1</source>
+        <translation>Последний запуск не удался: %1</translation>
+    </message>
+    <message>
+        <source>Start helper and clean</source>
+        <translation>Запустить вспомогательный процесс и очистить</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper is not running</source>
+        <translation>Вспомогательный процесс Velquor не запущен</translation>
     </message>
 </context>
 <context>

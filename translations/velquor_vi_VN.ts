@@ -5622,6 +5622,10 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
         <source>%1 keeps its place in the order: %2</source>
         <translation>%1 giữ vị trí của nó trong thứ tự: %2</translation>
     </message>
+    <message>
+        <source>%1 keeps its place in the order (it had metric %2 before Velquor first changed it): %3</source>
+        <translation>%1 giữ nguyên vị trí trong thứ tự (trước khi Velquor thay đổi lần đầu, nó có metric %2): %3</translation>
+    </message>
 </context>
 <context>
     <name>News</name>
@@ -6589,6 +6593,26 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
     <message>
         <source>Password needed</source>
         <translation>Cần mật khẩu</translation>
+    </message>
+    <message>
+        <source>%1 Clean starts it first, and the system asks for an administrator&apos;s password.</source>
+        <translation>%1 Dọn dẹp sẽ khởi động nó trước, và hệ thống sẽ yêu cầu mật khẩu quản trị viên.</translation>
+    </message>
+    <message>
+        <source>Its last start failed: %1</source>
+        <translation>Lần khởi động gần nhất thất bại: %1</translation>
+    </message>
+    <message>
+        <source>Start helper and clean</source>
+        <translation>Khởi động tiến trình hỗ trợ và dọn dẹp</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Thử lại</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper is not running</source>
+        <translation>Tiến trình hỗ trợ của Velquor không chạy</translation>
     </message>
 </context>
 <context>

@@ -5622,6 +5622,10 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>%1 keeps its place in the order: %2</source>
         <translation>%1 保持其在顺序中的位置：%2</translation>
     </message>
+    <message>
+        <source>%1 keeps its place in the order (it had metric %2 before Velquor first changed it): %3</source>
+        <translation>%1 保持其在顺序中的位置（在 Velquor 首次更改之前，其度量值为 %2）：%3</translation>
+    </message>
 </context>
 <context>
     <name>News</name>
@@ -6589,6 +6593,26 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>Password needed</source>
         <translation>需要密码</translation>
+    </message>
+    <message>
+        <source>%1 Clean starts it first, and the system asks for an administrator&apos;s password.</source>
+        <translation>%1 “清理”会先启动它，系统会要求输入管理员密码。</translation>
+    </message>
+    <message>
+        <source>Its last start failed: %1</source>
+        <translation>上次启动失败：%1</translation>
+    </message>
+    <message>
+        <source>Start helper and clean</source>
+        <translation>启动辅助进程并清理</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper is not running</source>
+        <translation>Velquor 的辅助进程未运行</translation>
     </message>
 </context>
 <context>

@@ -5622,6 +5622,10 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>%1 keeps its place in the order: %2</source>
         <translation>%1 保持其在順序中的位置：%2</translation>
     </message>
+    <message>
+        <source>%1 keeps its place in the order (it had metric %2 before Velquor first changed it): %3</source>
+        <translation>%1 保持其在順序中的位置（在 Velquor 首次變更之前，其度量值為 %2）：%3</translation>
+    </message>
 </context>
 <context>
     <name>News</name>
@@ -6589,6 +6593,26 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>Password needed</source>
         <translation>需要密碼</translation>
+    </message>
+    <message>
+        <source>%1 Clean starts it first, and the system asks for an administrator&apos;s password.</source>
+        <translation>%1 「清理」會先啟動它，系統會要求輸入管理員密碼。</translation>
+    </message>
+    <message>
+        <source>Its last start failed: %1</source>
+        <translation>上次啟動失敗：%1</translation>
+    </message>
+    <message>
+        <source>Start helper and clean</source>
+        <translation>啟動輔助程序並清理</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>再試一次</translation>
+    </message>
+    <message>
+        <source>Velquor&apos;s helper is not running</source>
+        <translation>Velquor 的輔助程序未執行</translation>
     </message>
 </context>
 <context>

@@ -25,7 +25,7 @@ namespace {
 // The settings' network reset: the order of the network interfaces that the multi-internet
 // priorities set goes back first (their profiles' own metrics and their routes', off the
 // window's thread), then the system's command sequence runs; its signals are passed on as they
-// come.
+// come, with what of the order stays and why, whether the sequence succeeded or failed.
 class ProgramNetworkReset : public NetworkResetRunner {
  public:
   ProgramNetworkReset(CommandRunner& runner, NetworkOrderKeeper* order, NetworkTables* tables,
@@ -42,7 +42,11 @@ class ProgramNetworkReset : public NetworkResetRunner {
               emit success(done, undone.join(QLatin1Char(' ')));
             });
     connect(reset_, &ResetNetworkConfig::step_changed, this, &NetworkResetRunner::step_changed);
-    connect(reset_, &ResetNetworkConfig::error, this, &NetworkResetRunner::error);
+    // A sequence that failed restarted no connection: the order it could not give back stays
+    // all the more, and is named with the failure.
+    connect(reset_, &ResetNetworkConfig::error, this, [this](const QString& why) {
+      emit error(orderLeft_.isEmpty() ? why : QStringLiteral("%1 %2").arg(why, orderStays()));
+    });
   }
   ~ProgramNetworkReset() override { wait_for_job(givingBack_); }
   void start() override {

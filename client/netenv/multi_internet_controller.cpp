@@ -242,19 +242,21 @@ MultiInternetController::ApplyOutcome MultiInternetController::applyMetrics(
     outcome.chosen.insert(target.index, target.metric);
   }
   outcome.applied = true;
-  keepMetrics(tables, keeper, targets, outcome, callOff);
+  keepMetrics(tables, keeper, targets, *before, outcome, callOff);
   return outcome;
 }
 
 void MultiInternetController::keepMetrics(NetworkTables& tables, NetworkOrderKeeper* keeper,
                                           const std::vector<MetricTarget>& targets,
-                                          ApplyOutcome& outcome, const CommandCancel& callOff) {
+                                          const QHash<int, int>& before, ApplyOutcome& outcome,
+                                          const CommandCancel& callOff) {
   if (!keeper) return;
   // The interfaces by the names NetworkManager knows them by.
   QHash<int, QString> names;
   for (const SystemInterface& entry : tables.interfaces()) names.insert(entry.index, entry.name);
   for (const MetricTarget& target : targets) {
-    keeper->noteInterface(names.value(target.index, target.name), target.metric);
+    keeper->noteInterface(names.value(target.index, target.name), target.metric,
+                          before.value(target.index));
   }
   outcome.restartMissing = keeper->managerMissing(&callOff);
   QStringList notKept;

@@ -218,11 +218,11 @@ class MultiInternetController : public AsyncController {
   static ApplyOutcome applyMetrics(NetworkTables& tables, NetworkOrderKeeper* keeper,
                                    const std::vector<MetricTarget>& targets,
                                    const CommandCancel& callOff);
-  // On a worker: the order of the applied targets into the connection profiles; their nmcli runs
-  // end at `callOff`.
+  // On a worker: the order of the applied targets into the connection profiles, and into the
+  // record with each one's metric from `before` the change; their nmcli runs end at `callOff`.
   static void keepMetrics(NetworkTables& tables, NetworkOrderKeeper* keeper,
-                          const std::vector<MetricTarget>& targets, ApplyOutcome& outcome,
-                          const CommandCancel& callOff);
+                          const std::vector<MetricTarget>& targets, const QHash<int, int>& before,
+                          ApplyOutcome& outcome, const CommandCancel& callOff);
   // Each target's metric before a change of the order (an IPv4 default route's, else an IPv6
   // one's; absent for an interface with neither); none, with the reason, when the tables cannot
   // be read.

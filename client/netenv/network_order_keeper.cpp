@@ -65,15 +65,23 @@ QString NetworkOrderKeeper::managerMissing(const CommandCancel* callOff) {
                        callOff));
 }
 
-void NetworkOrderKeeper::noteInterface(const QString& name, int metric) {
+void NetworkOrderKeeper::noteInterface(const QString& name, int metric, int before) {
   std::lock_guard lock(mutex_);
   const auto known = std::find_if(interfaces_.begin(), interfaces_.end(),
                                   [&](const Interface& entry) { return entry.name == name; });
-  if (known != interfaces_.end() && known->metric == metric) return;
   if (known == interfaces_.end()) {
-    interfaces_.push_back({name, metric});
-  } else {
+    interfaces_.push_back({name, metric, before > 0 && before != metric ? before : 0, {}});
+    save();
+    return;
+  }
+  // The first order's metric stays: a later change of this or another run goes back to it.
+  if (known->metric <= 0) {
     known->metric = metric;
+  } else if (known->metric != metric &&
+             std::find(known->later.begin(), known->later.end(), metric) == known->later.end()) {
+    known->later.push_back(metric);
+  } else {
+    return;
   }
   save();
 }
@@ -170,10 +178,29 @@ QStringList NetworkOrderKeeper::giveBack(NetworkTables& tables) {
                      [&](const SystemInterface& other) { return other.name == entry.name; });
     // An interface that is gone took its routes with it.
     if (found == system.end()) continue;
-    QString why;
-    if (!tables.giveBackInterfaceMetrics(found->index, entry.metric, why)) {
-      left.append(tr("%1 keeps its place in the order: %2").arg(entry.name, why));
-      interfacesLeft.push_back(entry);
+    // The latest order first (what this run's tables, or a helper that still runs, give back
+    // goes to the order before it), down to the first: the routes may still have any of them.
+    // The first is asked twice: where this run gave the same metric again, its give-back brought
+    // the routes back to that order, which only the second answer tells.
+    std::vector<int> orders{entry.metric, entry.metric};
+    orders.insert(orders.end(), entry.later.begin(), entry.later.end());
+    while (!orders.empty()) {
+      QString why;
+      if (tables.giveBackInterfaceMetrics(found->index, orders.back(), why)) {
+        orders.pop_back();
+        continue;
+      }
+      left.append(entry.before > 0
+                      ? tr("%1 keeps its place in the order (it had metric %2 before Velquor "
+                           "first changed it): %3")
+                            .arg(entry.name)
+                            .arg(entry.before)
+                            .arg(why)
+                      : tr("%1 keeps its place in the order: %2").arg(entry.name, why));
+      Interface stays = entry;
+      stays.later.assign(orders.begin() + std::min<std::size_t>(orders.size(), 2), orders.end());
+      interfacesLeft.push_back(stays);
+      break;
     }
   }
   interfaces_ = std::move(interfacesLeft);
@@ -206,7 +233,15 @@ void NetworkOrderKeeper::load() {
     const QString name =
         value.isString() ? value.toString() : entry.value(QStringLiteral("name")).toString();
     const int metric = entry.value(QStringLiteral("metric")).toInt();
-    if (!name.isEmpty()) interfaces_.push_back({name, metric > 0 ? metric : 0});
+    const int before = entry.value(QStringLiteral("before")).toInt();
+    std::vector<int> later;
+    for (const QJsonValue& each : entry.value(QStringLiteral("later")).toArray()) {
+      if (each.toInt() > 0 && each.toInt() != metric) later.push_back(each.toInt());
+    }
+    if (metric <= 0) later.clear();
+    if (!name.isEmpty()) {
+      interfaces_.push_back({name, metric > 0 ? metric : 0, before > 0 ? before : 0, later});
+    }
   }
 }
 
@@ -225,8 +260,16 @@ void NetworkOrderKeeper::save() {
   }
   QJsonArray interfaces;
   for (const Interface& entry : interfaces_) {
-    interfaces.append(QJsonObject{{QStringLiteral("name"), entry.name},
-                                  {QStringLiteral("metric"), entry.metric}});
+    // "name" and "metric" as the earlier versions wrote them, which read no more.
+    QJsonObject written{{QStringLiteral("name"), entry.name},
+                        {QStringLiteral("metric"), entry.metric}};
+    if (entry.before > 0) written.insert(QStringLiteral("before"), entry.before);
+    if (!entry.later.empty()) {
+      QJsonArray later;
+      for (int metric : entry.later) later.append(metric);
+      written.insert(QStringLiteral("later"), later);
+    }
+    interfaces.append(written);
   }
   QSaveFile file(recordFile_);
   if (!file.open(QIODevice::WriteOnly)) {

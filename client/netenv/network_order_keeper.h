@@ -37,8 +37,10 @@ class NetworkOrderKeeper {
   // what is missing, for the user. The nmcli runs of this and keep() end at `callOff` (when
   // given), as one that ran past its limit.
   QString managerMissing(const CommandCancel* callOff = nullptr);
-  // Notes that the order gives interface `name` `metric`, for the give-back.
-  void noteInterface(const QString& name, int metric);
+  // Notes that the order gives interface `name` `metric`, for the give-back; `before`: the
+  // metric it had until then (0: not known). What the interface had before the program first
+  // changed it is kept until the give-back has it back, through any later run's changes.
+  void noteInterface(const QString& name, int metric, int before = 0);
   // Writes `metric` into the profile active on interface `name` (its own values noted the first
   // time) and has NetworkManager apply it. Empty when the profile keeps it; otherwise why not.
   QString keep(const QString& name, int metric, const CommandCancel* callOff = nullptr);
@@ -68,8 +70,13 @@ class NetworkOrderKeeper {
   std::mutex mutex_;
   struct Interface {
     QString name;
-    // The metric the order gave it; 0 in a record that did not keep it.
+    // The metric the order first gave it; 0 in a record that did not keep it.
     int metric = 0;
+    // What it had before that (0: not known).
+    int before = 0;
+    // The metrics later orders gave it, oldest first, while they may be on its routes: a give-back
+    // that a later run's helper makes brings the routes to the order before it, not to `before`.
+    std::vector<int> later;
   };
 
   std::vector<Profile> profiles_;

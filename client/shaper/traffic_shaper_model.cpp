@@ -19,11 +19,16 @@ QString file_name_part(const QString& id) {
   return slash < 0 ? id : id.mid(slash + 1);
 }
 
-// Whether a scan found the class of `id` with flows whose flow control the system does not have.
-// A routed game's flows are counted, not limited: no class of its own is to be applied.
+// Whether the priority of the row of `id` is not applied, as a scan found the system. While the
+// system has none of the applications' classes (no helper sets them, or process routing is off),
+// no row's is: not one whose class comes with its next flow, nor the routed game's precedence
+// over the others. With the classes there, a live class is applied once the system has its own;
+// a routed game's flows are counted, not limited, so it has none of its own to wait for.
 bool unapplied_in(const TrafficShaperModel::ProcessesData& data, const QString& id) {
+  if (!data.shapingOn) return false;
+  if (!data.shapingFailure.isEmpty()) return true;
   const auto live = data.traffic.constFind(id);
-  return live != data.traffic.cend() && data.shapingOn && !live->optimized && !live->inForce;
+  return live != data.traffic.cend() && !live->optimized && !live->inForce;
 }
 
 std::int64_t steady_now_ns() {
@@ -504,10 +509,10 @@ void TrafficShaperModel::mergeProcesses(const ProcessesData& data, std::int64_t 
     if (const auto live = shaper->find_class(owner.classId)) {
       row->optimized = live->is_optimized();
       row->rule = live->rule();
-      row->unapplied = unapplied_in(data, owner.classId);
     } else if (const auto stored = shaper->find_rule(owner.classId)) {
       row->rule = stored->rule;
     }
+    row->unapplied = unapplied_in(data, owner.classId);
     rowsById_.insert(row->id, row.get());
     rows_.push_back(std::move(row));
   }

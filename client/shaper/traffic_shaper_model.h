@@ -45,8 +45,8 @@ class TrafficShaperModel : public QAbstractListModel {
     UploadSpeed = 264,
     DownloadLimit = 265,
     UploadLimit = 266,
-    // The application has flows that shaping is on for, and the system does not have their
-    // class: its priority is not applied.
+    // Shaping is on, and the system does not have the application's class: it has none at all,
+    // or not yet the one of the application's flows. Its priority is not applied.
     Unapplied = 267,
   };
   Q_ENUM(ModelRoles)

@@ -50,6 +50,7 @@ RamOptimizer::~RamOptimizer() {
   abort_ = true;
   wait_for_job(scanJob_);
   wait_for_job(cleanupJob_);
+  wait_for_job(readinessJob_);
 }
 
 qint64 RamOptimizer::now() const {
@@ -278,6 +279,33 @@ void RamOptimizer::setWaitingFor(const QString& what) {
   emit waitingForChanged();
 }
 
+void RamOptimizer::setReadiness(const QString& missing, const QString& startFailure) {
+  if (helperMissing_ == missing && startFailure_ == startFailure) return;
+  helperMissing_ = missing;
+  startFailure_ = startFailure;
+  emit readinessChanged();
+}
+
+void RamOptimizer::refreshReadiness() {
+  if (!env_.memory || readinessJob_.isRunning() || !isAvailable()) return;
+  SystemMemory* memory = env_.memory;
+  QPointer<RamOptimizer> self(this);
+  // As a routine readies its run: what runs serves, nothing is started, nobody is asked.
+  readinessJob_ = QtConcurrent::run([memory, self] {
+    const QString missing = QString::fromStdString(memory->ready_cleanups(
+        false, [](const std::string&) {}, [] { return false; }));
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) return;
+    QMetaObject::invokeMethod(
+        app,
+        [self, missing] {
+          if (!self) return;
+          self->setReadiness(missing, missing.isEmpty() ? QString() : self->startFailure_);
+        },
+        Qt::QueuedConnection);
+  });
+}
+
 namespace {
 
 // Runs `work` on the GUI thread, from any thread; nothing when the application has gone.
@@ -364,6 +392,13 @@ void RamOptimizer::finishCleanup(const Outcome& outcome) {
   setWaitingFor(QString());
   setOptimizationRunning(false);
   const bool aborted = abort_;
+  // What a cleanup found of its helper: one that ran had it; the user's that could not start
+  // it says why, until it runs (a start called off is no failure).
+  if (outcome.ran) {
+    setReadiness(QString(), QString());
+  } else if (manualRun_ && !aborted && !outcome.failure.isEmpty()) {
+    setReadiness(helperMissing_.isEmpty() ? outcome.failure : helperMissing_, outcome.failure);
+  }
   if (!outcome.ran && !manualRun_ && !aborted) {
     // A routine starts no helper: it looks again later for one that runs.
     helperWaitUntil_ = now() + kHelperRetrySeconds;

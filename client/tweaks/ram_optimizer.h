@@ -49,6 +49,12 @@ class RamOptimizer : public QObject {
   // While a cleanup the user asked for waits for the user: what the system asks for (an
   // administrator's password to start the helper, and where); empty otherwise.
   Q_PROPERTY(QString waitingFor READ waitingFor NOTIFY waitingForChanged)
+  // While what does the cleanups is not running (Velquor's helper), why, in the system's words;
+  // empty while it runs, where the system needs none, and until the first look
+  // (refreshReadiness). A cleanup the user asks for starts it first.
+  Q_PROPERTY(QString helperMissing READ helperMissing NOTIFY readinessChanged)
+  // Why the latest start of it, by a cleanup the user asked for, failed; empty once it runs.
+  Q_PROPERTY(QString startFailure READ startFailure NOTIFY readinessChanged)
 
  public:
   enum RoutineType { NotSet = 0, AppSessionStarted = 1, NeedsCleaningDetection = 2 };
@@ -91,6 +97,8 @@ class RamOptimizer : public QObject {
   RoutineType routineType() const { return routineType_; }
   int routineCycle() const { return routineCycle_; }
   QString waitingFor() const { return waitingFor_; }
+  QString helperMissing() const { return helperMissing_; }
+  QString startFailure() const { return startFailure_; }
   void setRoutineType(RoutineType value);
   void setRoutineCycle(int value);
 
@@ -102,6 +110,9 @@ class RamOptimizer : public QObject {
   // (no cgroup v2 tree where the program runs), else empty.
   Q_INVOKABLE QString unavailableCause();
   Q_INVOKABLE bool manualOptimizeRam();
+  // Looks, off the window's thread and asking the user nothing, whether what does the cleanups
+  // runs (helperMissing); one look at a time.
+  Q_INVOKABLE void refreshReadiness();
   Q_INVOKABLE void abortOptimization();
   Q_INVOKABLE void updateStats();
   // True when the list changed and was stored. A change the settings refuse to store is taken
@@ -146,6 +157,7 @@ class RamOptimizer : public QObject {
   void routineCycleChanged();
   void optimizationRunningChanged(bool val);
   void waitingForChanged();
+  void readinessChanged();
 
  private:
   struct Entry {
@@ -171,6 +183,7 @@ class RamOptimizer : public QObject {
   void finishCleanup(const Outcome& outcome);
   void setOptimizationRunning(bool running);
   void setWaitingFor(const QString& what);
+  void setReadiness(const QString& missing, const QString& startFailure);
   void loadExceptions();
   void publishExceptions();
   // Stores the list; one the settings refuse goes back to `before`. Whether it was stored.
@@ -194,6 +207,9 @@ class RamOptimizer : public QObject {
   // Which cleanup the job's announcements belong to.
   quint64 runId_ = 0;
   QString waitingFor_;
+  QString helperMissing_;
+  QString startFailure_;
+  QFuture<void> readinessJob_;
   // The end of the latest cleanup that failed (seconds since 1970); the routines wait a cycle
   // after it as after one that cleaned.
   qint64 failedAt_ = 0;

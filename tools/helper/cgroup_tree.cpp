@@ -378,10 +378,35 @@ Status CgroupTree::move(const ProcessHandle& process, std::uint8_t group, pid_t 
   return Status::ok;
 }
 
+std::optional<std::string> CgroupTree::outside_ancestors_group(const ProcessHandle& process) const {
+  std::optional<pid_t> parent = process.parent();
+  for (int depth = 0; parent && *parent > 1 && depth < 64; ++depth) {
+    int error = 0;
+    const std::optional<ProcessHandle> ancestor = ProcessHandle::open(*parent, error);
+    if (!ancestor) return std::nullopt;
+    if (!holds(*ancestor)) return unified_cgroup_of(ancestor->read("cgroup"));
+    parent = ancestor->parent();
+  }
+  return std::nullopt;
+}
+
+Status CgroupTree::release_born_inside(pid_t pid, int& detail) {
+  int error = 0;
+  const std::optional<ProcessHandle> process = ProcessHandle::open(pid, error);
+  // Only a member of the folders: anything else is none of this tree's.
+  if (pid <= 1 || !process || !holds(*process)) return Status::not_ours;
+  std::optional<std::string> origin = ancestors_origin(*process);
+  if (!origin) origin = outside_ancestors_group(*process);
+  if (!origin) return Status::not_ours;
+  if (!send_back(*process, *origin, detail) && detail != ESRCH) return Status::failed;
+  detail = 0;
+  return Status::ok;
+}
+
 Status CgroupTree::release(pid_t pid, int& detail) {
   detail = 0;
   const auto it = origins_.find(pid);
-  if (it == origins_.end()) return Status::not_ours;
+  if (it == origins_.end()) return release_born_inside(pid, detail);
   const Origin origin = it->second;
   origins_.erase(it);
   save_origins();

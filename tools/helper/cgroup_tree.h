@@ -62,7 +62,10 @@ class CgroupTree {
   Status move(const ProcessHandle& process, std::uint8_t group, pid_t caller, int& detail);
   // Moves a process that move() moved back where it came from, if it is still in the folders and
   // is still the process of the record (its start time): a later process of the number, which
-  // the kernel may have given to anyone, is left where it is. The record goes either way.
+  // the kernel may have given to anyone, is left where it is. The record goes either way. One born
+  // inside (a moved game's child), which has no record, goes where its nearest recorded ancestor
+  // came from, else to the group of its nearest ancestor outside the folders (its game, let go
+  // before it); not_ours where it has neither.
   Status release(pid_t pid, int& detail);
   // Every process in the folders goes back: a recorded one where it came from, one born inside
   // where the nearest recorded ancestor came from. One that is no longer entirely the user's (a
@@ -92,6 +95,9 @@ class CgroupTree {
   bool send_back(const ProcessHandle& process, const std::string& origin, int& detail) const;
   // Where a process born inside came from: that of its nearest recorded ancestor.
   std::optional<std::string> ancestors_origin(const ProcessHandle& process) const;
+  // The tree path of the group of the process's nearest ancestor outside the folders.
+  std::optional<std::string> outside_ancestors_group(const ProcessHandle& process) const;
+  Status release_born_inside(pid_t pid, int& detail);
   // One round over the folders' members; whether there were any.
   bool release_members(const std::string& fallback);
   // The record of the origins on the top folder: read (of an earlier helper's folder), written.

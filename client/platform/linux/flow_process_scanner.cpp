@@ -291,10 +291,11 @@ void FlowProcessScanner::scan(bool everything) {
     const auto forget = [&](std::map<std::uint32_t, Seen>::iterator it) {
       moved.erase(it->first);
       refused.erase(it->first);
+      held_.erase(it->first);
       return seen_.erase(it);
     };
     const auto changeable = [&](std::uint32_t pid, const Seen& seen) {
-      return now - seen.first < timing_.young || moved.count(pid) != 0;
+      return now - seen.first < timing_.young || moved.count(pid) != 0 || held_.count(pid) != 0;
     };
     if (ids_followed) {
       // The process last seen under an id given out anew has ended (the kernel took it out of its
@@ -367,6 +368,7 @@ void FlowProcessScanner::check(std::uint32_t pid, std::uint64_t own_namespace,
     if (known != seen_.end()) seen_.erase(known);
     moved.erase(pid);
     refused.erase(pid);
+    held_.erase(pid);
     return;
   }
   if (known == seen_.end()) {
@@ -383,6 +385,7 @@ void FlowProcessScanner::check(std::uint32_t pid, std::uint64_t own_namespace,
   if (selected && !moved.count(pid) && !refused.count(pid)) {
     if (callbacks_.move && callbacks_.move(pid, path)) {
       moved.insert(pid);
+      held_.erase(pid);
     } else {
       refused.insert(pid);
     }
@@ -392,6 +395,9 @@ void FlowProcessScanner::check(std::uint32_t pid, std::uint64_t own_namespace,
   } else if (!selected) {
     // A process refused while selected may be moved when it is selected again.
     refused.erase(pid);
+    // One moved for a helper that has gone, and no longer selected (its game switched off while
+    // none ran): the helper that took over may hold it still, so it is asked until one answers.
+    if (held_.count(pid) && callbacks_.release && callbacks_.release(pid)) held_.erase(pid);
   }
 }
 
@@ -423,6 +429,7 @@ void FlowProcessScanner::decide(const Decisions& work) {
 void FlowProcessScanner::forget_moved() {
   std::lock_guard scanning(scan_mutex_);
   std::lock_guard lock(mutex_);
+  held_.insert(moved_.begin(), moved_.end());
   moved_.clear();
   refused_.clear();
 }

@@ -47,7 +47,9 @@ class FlowProcessScanner {
     std::function<bool(std::uint32_t pid, const std::string& path)> selected;
     // Asks for the move; false when the helper refused (the process is not tried again).
     std::function<bool(std::uint32_t pid, const std::string& path)> move;
-    std::function<void(std::uint32_t pid)> release;
+    // Asks for the move back; false when no helper that can tell answered (nothing was
+    // released).
+    std::function<bool(std::uint32_t pid)> release;
     // After every scan, on the scanner's thread.
     std::function<void()> after_scan;
   };
@@ -86,7 +88,9 @@ class FlowProcessScanner {
   void look_again(std::function<void()> then = {});
   // One process at once, on the caller's thread: the helper's word that it started a program.
   void consider(std::uint32_t pid);
-  // Forgets which processes were moved and refused (a new helper starts with none moved).
+  // Forgets which processes were moved and refused (a new helper starts with none moved). Those
+  // moved are still asked to be moved back once the filter no longer selects them, until a helper
+  // answers: a helper that takes up its killed predecessor's group keeps them in it.
   void forget_moved();
   // The processes moved and not released, and those selected whose move was refused.
   std::set<std::uint32_t> moved() const;
@@ -149,4 +153,7 @@ class FlowProcessScanner {
   // Those moved, and those the helper refused.
   std::set<std::uint32_t> moved_;
   std::set<std::uint32_t> refused_;
+  // Moved for a helper that has gone, neither moved again nor released since (guarded by
+  // scan_mutex_).
+  std::set<std::uint32_t> held_;
 };

@@ -301,7 +301,7 @@ FlowStatus LinuxFlowDivert::init(FlowEventHandler& handler) {
             return filter && filter(pid, path);
           },
           [this](std::uint32_t pid, const std::string& path) { return move_process(pid, path); },
-          [this](std::uint32_t pid) { release_process(pid); },
+          [this](std::uint32_t pid) { return release_process(pid); },
           [this] {
             give_game_names();
             sweep_closed_sockets();
@@ -812,10 +812,14 @@ bool LinuxFlowDivert::move_process(std::uint32_t pid, const std::string& path) {
   return true;
 }
 
-void LinuxFlowDivert::release_process(std::uint32_t pid) {
+bool LinuxFlowDivert::release_process(std::uint32_t pid) {
   vh::ProcessBody body;
   body.pid = pid;
-  link_->call(vh::Command::release_process, vh::bytes_of(body));
+  // A helper's answer ends the matter, whatever it is (one that never had the process has
+  // nothing of it to give back), once its routing has started: a new one takes up its
+  // predecessor's group only then.
+  const HelperLink::Result result = link_->call(vh::Command::release_process, vh::bytes_of(body));
+  return result.answered && result.status != vh::Status::not_started;
 }
 
 std::set<std::uint32_t> LinuxFlowDivert::steered_processes() const {

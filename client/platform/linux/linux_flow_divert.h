@@ -188,7 +188,8 @@ class LinuxFlowDivert : public FlowDivert {
   FlowStatus send_through_helper(const Endpoint& from, const Endpoint& to,
                                  std::span<const std::uint8_t> data);
   bool move_process(std::uint32_t pid, const std::string& path);
-  void release_process(std::uint32_t pid);
+  // False when no helper with its routing started answered.
+  bool release_process(std::uint32_t pid);
   void sweep_closed_sockets();
   // Gives the helper the game names when they changed since it was last given them.
   void give_game_names();

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -181,6 +184,87 @@ TEST_F(NetworkOrderKeeperTest, AnOrderNoOneCanGiveBackStaysRecordedAndNamed) {
   later.setMetrics({{2, 100}, {3, 600}});
   EXPECT_EQ(NetworkOrderKeeper(runner, record()).giveBack(later), QStringList());
   EXPECT_FALSE(QFile::exists(record()));
+}
+
+// A later run changes the order again over an earlier run's that no one could give back: its
+// reset gives back only its own change, to the earlier order, which stays on the routes. The record
+// keeps the first order and the metric from before it until the routes have that again, and
+// names both; the record stays readable where "name" and "metric" are all that is read.
+TEST_F(NetworkOrderKeeperTest, ALaterOrderKeepsTheFirstOnesRecordUntilItIsGivenBack) {
+  State state = manager.state();
+  state.devices.remove("eth0");
+  manager.set(state);
+  {
+    NetworkOrderKeeper keeper(runner, record());
+    QString error;
+    ASSERT_TRUE(tables.setInterfaceMetric(2, 10, error));
+    keeper.noteInterface(QStringLiteral("eth0"), 10, 100);
+  }
+  // The later run's tables know only their own change, from 10 to 11.
+  SimNetworkTables later;
+  later.setInterfaces(tables.interfaces());
+  later.setMetrics({{2, 10}, {3, 600}});
+  {
+    NetworkOrderKeeper keeper(runner, record());
+    QString error;
+    ASSERT_TRUE(later.setInterfaceMetric(2, 11, error));
+    keeper.noteInterface(QStringLiteral("eth0"), 11, 10);
+    const QStringList left = keeper.giveBack(later);
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_TRUE(left.front().startsWith(
+        "eth0 keeps its place in the order (it had metric 100 before Velquor first changed it): "
+        "its default routes keep metric 10"))
+        << left.front().toStdString();
+  }
+  QHash<int, int> metrics;
+  QString error;
+  ASSERT_TRUE(later.interfaceMetrics(metrics, error));
+  EXPECT_EQ(metrics.value(2), 10) << "this run's change went back to the earlier order";
+  QFile file(record());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QJsonObject entry = QJsonDocument::fromJson(file.readAll())
+                                .object()
+                                .value("interfaces")
+                                .toArray()
+                                .at(0)
+                                .toObject();
+  file.close();
+  EXPECT_EQ(entry.value("name").toString(), "eth0");
+  EXPECT_EQ(entry.value("metric").toInt(), 10);
+  EXPECT_EQ(entry.value("before").toInt(), 100);
+  // Once the link has its own metric again, nothing stays.
+  later.setMetrics({{2, 100}, {3, 600}});
+  EXPECT_EQ(NetworkOrderKeeper(runner, record()).giveBack(later), QStringList());
+  EXPECT_FALSE(QFile::exists(record()));
+}
+
+// Records of earlier versions load: a name alone, a name with the order's metric.
+TEST_F(NetworkOrderKeeperTest, RecordsOfEarlierVersionsStillLoad) {
+  struct Case {
+    const char* what;
+    QByteArray bytes;
+    QStringList left;
+  };
+  const Case cases[] = {
+      {"a name alone", R"({"profiles": [], "interfaces": ["eth0"]})", {}},
+      {"a name and the order's metric",
+       R"({"profiles": [], "interfaces": [{"name": "eth0", "metric": 10}]})",
+       {"eth0 keeps its place in the order: its default routes keep metric 10, which an earlier "
+        "run "
+        "gave them"}},
+  };
+  SimNetworkTables later;
+  later.setInterfaces(tables.interfaces());
+  later.setMetrics({{2, 10}, {3, 600}});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile file(record());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(c.bytes);
+    file.close();
+    EXPECT_EQ(NetworkOrderKeeper(runner, record()).giveBack(later), c.left);
+    EXPECT_EQ(QFile::exists(record()), !c.left.isEmpty());
+  }
 }
 
 // The record is the program's own file, but a damaged or edited one gives nmcli nothing but a

@@ -108,9 +108,12 @@ struct Scanning {
             [this](std::uint32_t, const std::string& path) { return path == selected; },
             [this](std::uint32_t pid, const std::string&) {
               moves.push_back(pid);
-              return true;
+              return helper_answers;
             },
-            [this](std::uint32_t pid) { releases.push_back(pid); },
+            [this](std::uint32_t pid) {
+              releases.push_back(pid);
+              return helper_answers;
+            },
             {}},
         timing, proc.root());
   }
@@ -138,6 +141,8 @@ struct Scanning {
   FlowProcessScanner::Timing timing;
   std::string selected = kGame;
   std::vector<std::uint32_t> moves, releases;
+  // Whether a move or a release reaches a helper (none runs after it was killed).
+  bool helper_answers = true;
   std::unique_ptr<FlowProcessScanner> scanner;
 };
 
@@ -278,6 +283,43 @@ TEST(FlowProcessScanner, ReleasesAMovedGameAtTheNextPassOnceItRunsAnotherProgram
     scanning.scanner->pass();
     EXPECT_EQ(scanning.releases, std::vector<std::uint32_t>{kPid});
     EXPECT_TRUE(scanning.scanner->moved().empty());
+  }
+}
+
+// The helper killed while a game is moved, and the game switched off before a new helper takes
+// over (which keeps its predecessor's group and members): the scanner forgot the move with the
+// helper, but still asks for the game to be let go, at every pass until a helper answers, and then
+// no more. Still selected at the take-over, it is moved again instead.
+TEST(FlowProcessScanner, AGameSwitchedOffWhileNoHelperRanIsReleasedOnceOneAnswers) {
+  for (const bool switched_off : {true, false}) {
+    SCOPED_TRACE(switched_off ? "switched off during the loss" : "still selected");
+    Scanning scanning;
+    scanning.proc.start(kPid, kGame, true, true);
+    scanning.wait(61s);
+    ASSERT_EQ(scanning.scanner->moved(), std::set<std::uint32_t>{kPid});
+    // The loss.
+    scanning.helper_answers = false;
+    scanning.scanner->forget_moved();
+    if (switched_off) scanning.selected = "/opt/games/other";
+    scanning.scanner->look_again();
+    scanning.wait(3s);
+    // The take-over.
+    scanning.helper_answers = true;
+    scanning.scanner->forget_moved();
+    scanning.scanner->scan();
+    const std::size_t asked = scanning.releases.size();
+    scanning.wait(61s);
+    EXPECT_EQ(scanning.releases.size(), asked) << "released again after a helper answered";
+    if (switched_off) {
+      ASSERT_GE(asked, 2u) << "not asked while no helper ran, or not after the take-over";
+      EXPECT_EQ(scanning.releases, std::vector<std::uint32_t>(asked, kPid));
+      EXPECT_EQ(scanning.moves, std::vector<std::uint32_t>{kPid});
+      EXPECT_TRUE(scanning.scanner->moved().empty());
+    } else {
+      EXPECT_TRUE(scanning.releases.empty());
+      EXPECT_EQ(scanning.moves.back(), kPid);
+      EXPECT_EQ(scanning.scanner->moved(), std::set<std::uint32_t>{kPid});
+    }
   }
 }
 

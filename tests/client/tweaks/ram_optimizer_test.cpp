@@ -259,6 +259,39 @@ TEST_F(RamOptimizerTest, ARoutineWaitsForAHelperThatRunsAndStartsNone) {
   EXPECT_EQ(memory.readied_starting, (std::vector<bool>{false, false, false}));
 }
 
+// The card's look for a running helper starts none and asks nobody; the user's cleanup whose
+// start fails leaves its reason until a look or a cleanup finds the helper running.
+TEST_F(RamOptimizerTest, TheLookForARunningHelperStartsNoneAndAFailedStartIsKept) {
+  RamOptimizer optimizer(environment());
+  std::atomic<bool> runs{false};
+  memory.ready = [&](bool may_start, const SystemMemory::Waiting&, const std::function<bool()>&) {
+    if (runs) return std::string();
+    return may_start ? std::string("The authorisation for the helper was refused.")
+                     : std::string("The helper is not running at /run/x (gone).");
+  };
+  optimizer.refreshReadiness();
+  ASSERT_TRUE(wait_for([&] { return !optimizer.helperMissing().isEmpty(); }));
+  EXPECT_EQ(optimizer.helperMissing(), "The helper is not running at /run/x (gone).");
+  EXPECT_EQ(optimizer.startFailure(), QString());
+  EXPECT_EQ(memory.readied_starting, std::vector<bool>{false});
+
+  QSignalSpy done(&optimizer, &RamOptimizer::ramOptimizationDone);
+  ASSERT_TRUE(optimizer.manualOptimizeRam());
+  ASSERT_TRUE(done.wait(10000));
+  EXPECT_EQ(optimizer.startFailure(), "The authorisation for the helper was refused.");
+  optimizer.refreshReadiness();
+  QThreadPool::globalInstance()->waitForDone();
+  drain_events();
+  EXPECT_EQ(optimizer.startFailure(), "The authorisation for the helper was refused.")
+      << "kept while no helper runs";
+
+  runs = true;
+  optimizer.refreshReadiness();
+  ASSERT_TRUE(wait_for([&] { return optimizer.helperMissing().isEmpty(); }));
+  EXPECT_EQ(optimizer.startFailure(), QString());
+  EXPECT_EQ(memory.readied_starting, (std::vector<bool>{false, true, false, false}));
+}
+
 // The user's cleanup may start the helper: while the system asks for the password the card says
 // so; a refusal ends it with its reason and no last cleanup; Cancel ends the wait with nothing
 // said; going (the program quitting) ends it too, without waiting for the answer.

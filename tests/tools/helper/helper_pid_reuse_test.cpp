@@ -237,6 +237,55 @@ TEST_F(HelperPidReuseTest, AReleasedNumberGivenToAnotherUsersProcessLeavesThatPr
   }
 }
 
+// A child a moved game starts is born in the helper's group, with no record of where it came
+// from; the program lets it go with its game (a game switched off, also one a killed helper moved
+// and the next one took up): it goes where its game came from, before or after its game.
+TEST_F(HelperPidReuseTest, AChildBornInTheGroupIsLetGoWhereItsGameCameFrom) {
+  const struct Case {
+    const char* name;
+    bool child_first;
+    bool taken_up;
+  } cases[] = {
+      {"the child let go before its game", true, false},
+      {"the child let go after its game", false, false},
+      {"both taken up from a killed helper, the child after its game", false, true},
+  };
+  pid_t number = 600;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    number += 20;
+    std::unique_ptr<Client> client = program();
+    const std::string steered = start_routing(*client);
+    ASSERT_FALSE(steered.empty());
+    const pid_t game = spawn(uid, number, folder_of("origin"));
+    ASSERT_EQ(game, number);
+    ASSERT_EQ(call(*client, Command::move_process, game), Status::ok);
+    const std::string child =
+        ask("fork " + std::to_string(game) + " " + std::to_string(number + 1) + " -");
+    ASSERT_EQ(child, std::to_string(number + 1));
+    ASSERT_EQ(group_of(number + 1), group(steered)) << "not born in the group";
+    if (c.taken_up) {
+      kill(helper);
+      client.reset();
+      start_helper();
+      client = program();
+      ASSERT_EQ(start_routing(*client), steered);
+    }
+    const std::vector<pid_t> order =
+        c.child_first ? std::vector<pid_t>{number + 1, game} : std::vector<pid_t>{game, number + 1};
+    for (pid_t each : order) {
+      EXPECT_EQ(call(*client, Command::release_process, each), Status::ok) << each;
+    }
+    EXPECT_EQ(group_of(game), group(folder_of("origin")));
+    EXPECT_EQ(group_of(number + 1), group(folder_of("origin")));
+    kill(number + 1);
+    kill(game);
+    client->call(Command::routing_stop);
+    client.reset();
+    ASSERT_TRUE(wait_until([&] { return !exists(steered); })) << "the steered group stays";
+  }
+}
+
 // The helper is held as it opens the group's member list to write the number in; meanwhile the
 // game ends and its number goes to another user's or root's process.
 TEST_F(HelperPidReuseTest, AMoveWhoseProcessEndsAndWhoseNumberIsTakenAgainMovesNothing) {

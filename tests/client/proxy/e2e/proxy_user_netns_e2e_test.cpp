@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -550,6 +551,68 @@ TEST_F(UserRoutingTest, AfterANewHelperTakesOverEverySocketOfTheGamesIsRoutedAga
   EXPECT_EQ(direct_tcp.finish(), "direct:made\non\n");
   EXPECT_EQ(server->tcp_bytes(), 8u);
   EXPECT_EQ(server->tcp_accepted(), 1);
+}
+
+// The v2 control group of a process, as the kernel lists it ("0::/path"); empty once it has gone.
+std::string cgroup_of(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/cgroup");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("0::", 0) == 0) return line.substr(3);
+  }
+  return {};
+}
+
+// The helper killed while a game is routed, and the game switched off before a new one takes
+// over: the new helper takes up the killed one's control group with its members, and the game's
+// process is let go of all the same, back where it came from (the kernel's list of its group
+// tells), so that its flows no longer pass through the program.
+TEST_F(UserRoutingTest, AGameSwitchedOffWhileNoHelperRanIsLetGoAfterTheTakeOver) {
+  const std::string socat = game_copy("/usr/bin/socat");
+  testns::Child& game = start_game(socat_udp(socat));
+  ASSERT_TRUE(game.send_line("before"));
+  ASSERT_EQ(game.read_line(5000).value_or("no answer"), "before");
+  // Its socket was steered from its birth; the process joins the helper's group at the scan.
+  const std::string origin = cgroup_of(game.pid());
+  std::string steered = origin;
+  for (int i = 0; i < 100 && steered == origin; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    steered = cgroup_of(game.pid());
+  }
+  ASSERT_NE(steered, origin) << "the routed game was never moved";
+  // The helper's folder, or one of its groups' ("g1" and on) below it.
+  const std::string last = steered.substr(steered.rfind('/') + 1);
+  const std::string folders =
+      last.size() > 1 && last[0] == 'g' && std::isdigit(static_cast<unsigned char>(last[1]))
+          ? steered.substr(0, steered.rfind('/'))
+          : steered;
+  const auto inside = [&](const std::string& path) {
+    return path == folders || path.rfind(folders + "/", 0) == 0;
+  };
+
+  helper->kill_hard();
+  const std::string stopped = told("Games are not routed");
+  ASSERT_NE(stopped.find("Games are not routed"), std::string::npos) << stopped;
+  ASSERT_EQ(ask("disable"), "ok");
+  // Nothing can move it while no helper runs.
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  ASSERT_EQ(cgroup_of(game.pid()), steered);
+
+  std::string error;
+  next_helper = velquor_test::HelperProcess::restart(*spaces.host, *helper, error, uid);
+  ASSERT_TRUE(next_helper) << error;
+  std::string now = steered;
+  for (int i = 0; i < 100 && inside(now); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    now = cgroup_of(game.pid());
+  }
+  ASSERT_FALSE(now.empty()) << "the game has ended";
+  EXPECT_FALSE(inside(now)) << "still in the helper's group after the take-over: " << now;
+  // Its datagrams go to its server directly, as any program's.
+  const std::uint64_t direct = server->udp_bytes();
+  ASSERT_TRUE(game.send_line("after"));
+  EXPECT_EQ(game.read_line(5000).value_or("no answer"), "direct-udp:after");
+  EXPECT_EQ(server->udp_bytes(), direct + 6);
 }
 
 // A new helper that takes the program up but refuses a step of the routing (here a stand-in where

@@ -49,6 +49,12 @@ TestCase {
         RamOptimizer.routineType = RamOptimizer.NotSet;
         RamOptimizer.clearExceptions();
         flow.closeDialogs();
+        // What does the cleanups runs again, as the card finds it.
+        BoostTestbench.releaseCleanupStart();
+        tryVerify(function () {
+            RamOptimizer.refreshReadiness();
+            return RamOptimizer.helperMissing === "";
+        }, 5000, "the helper runs again");
     }
 
     function statusCard() {
@@ -161,6 +167,44 @@ TestCase {
         } finally {
             BoostTestbench.releaseCleanupStart();
         }
+    }
+
+    // A normal user with no helper running: the card says so, and why, and that Clean starts it
+    // (the system then asks for the password); Clean says so too. A start that fails is the
+    // card's state, with the system's reason, until a start works: then the card is as usual.
+    function test_4c_withoutAHelperTheCardSaysSoAndWhatCleanDoes() {
+        const refusal = "Starting the helper needs polkit's daemon (polkitd), which is not running: "
+                      + "start it (systemctl start polkit), or start the helper's service.";
+        BoostTestbench.runNoHelper(refusal);
+        const running = BoostTestbench.noHelperRunning();
+        const last = RamOptimizer.lastRunTstamp;
+        flow.open(1);
+        const card = tc.statusCard();
+        const notice = flow.find("helperNotice", card);
+        tryVerify(function () { return notice.visible; }, 5000, "the card says that no helper runs");
+        compare(flow.find("title", notice).text, "Velquor's helper is not running");
+        compare(flow.find("description", notice).text,
+                running + " Clean starts it first, and the system asks for an administrator's password.");
+        compare(tc.text("cleanButtonText"), "Start helper and clean");
+        shell.savePicture("performance_boost", "ram_no_helper_r100");
+
+        flow.click(flow.find("cleanButton", card));
+        flow.waitForText(refusal);
+        tryVerify(function () { return !RamOptimizer.optimizationRunning; }, 20000);
+        tryCompare(flow.find("description", notice), "text", running + " Its last start failed: " + refusal);
+        verify(notice.visible);
+        compare(tc.text("cleanButtonText"), "Try again");
+        compare(RamOptimizer.lastRunTstamp, last, "no cleanup was recorded");
+        shell.savePicture("performance_boost", "ram_helper_start_failed_r100");
+        flow.dismissSnackbar();
+
+        // A start that works: the cleanup runs, and the card is as with a helper.
+        BoostTestbench.runNoHelper("");
+        flow.click(flow.find("cleanButton", card));
+        tryVerify(function () { return RamOptimizer.lastRunTstamp > last; }, 20000, "the cleanup ran");
+        tryVerify(function () { return !RamOptimizer.optimizationRunning; }, 20000);
+        verify(!notice.visible);
+        compare(tc.text("cleanButtonText"), "Clean");
     }
 
     function test_5_routineSettings_data() {

@@ -9,14 +9,19 @@ import velquor
 // administrator's password (to start Velquor's helper) what the system asks and where; Cancel
 // calls the cleanup off then too. Everything follows the RAM optimizer; a host may replace
 // `abortOptimization()` on its instance (the buttons call the card's functions as members of the
-// card), and gives the card `noticeHeight` more room while the notice shows.
+// card), and gives the card `noticeHeight` more room while a notice shows. While Velquor's helper,
+// which does the cleanups, is not running, the card says so and why, and Clean says that it starts
+// the helper (or, after a start that failed, why that failed); the card looks again whenever it is
+// shown, and every 15 s while it is.
 Rectangle {
     id: ramStatusCard
 
     readonly property bool isCleaning: RamOptimizer.optimizationRunning
     property alias lastCleanupTextVisible: lastCleanupTextItem.visible
-    // The room the password notice takes below the rest, 0 while it does not show.
-    readonly property real noticeHeight: passwordNotice.visible ? passwordNotice.implicitHeight + ramStatusColumn.spacing : 0
+    readonly property bool helperMissing: RamOptimizer.helperMissing !== ""
+    // The room the notices take below the rest, 0 while none shows.
+    readonly property real noticeHeight: (passwordNotice.visible ? passwordNotice.implicitHeight + ramStatusColumn.spacing : 0)
+                                         + (helperNotice.visible ? helperNotice.implicitHeight + ramStatusColumn.spacing : 0)
 
     function startOptimization() {
         if (ramStatusCard.isCleaning)
@@ -28,6 +33,33 @@ Rectangle {
     function abortOptimization() {
         if (ramStatusCard.isCleaning)
             RamOptimizer.abortOptimization();
+    }
+
+    // Why no helper runs, and what Clean does about it or why its last start failed.
+    function helperMissingText() {
+        const missing = RamOptimizer.helperMissing;
+        const failed = RamOptimizer.startFailure;
+        if (failed === "")
+            return qsTr("%1 Clean starts it first, and the system asks for an administrator's password.").arg(missing);
+        const failure = qsTr("Its last start failed: %1").arg(failed);
+        return missing === failed ? failure : missing + " " + failure;
+    }
+
+    onVisibleChanged: {
+        if (ramStatusCard.visible)
+            RamOptimizer.refreshReadiness();
+    }
+    Component.onCompleted: {
+        if (ramStatusCard.visible)
+            RamOptimizer.refreshReadiness();
+    }
+
+    // A helper that routing started meanwhile, or that ended, shows here too.
+    Timer {
+        interval: 15000
+        repeat: true
+        running: ramStatusCard.visible
+        onTriggered: RamOptimizer.refreshReadiness()
     }
 
     // `mib` in GB (1024 MiB each) with `decimals` digits, halfway values rounded up, a point as
@@ -199,7 +231,10 @@ Rectangle {
                         }
 
                         Text {
-                            text: qsTr("Clean")
+                            objectName: "cleanButtonText"
+                            text: !ramStatusCard.helperMissing ? qsTr("Clean")
+                                  : RamOptimizer.startFailure === "" ? qsTr("Start helper and clean")
+                                  : qsTr("Try again")
                             color: cleanButton.enabled ? "#EBECED" : "#878D97"
                             font.family: "Ubuntu"
                             font.pixelSize: 16
@@ -369,6 +404,17 @@ Rectangle {
             type: VQInlineMessage.Type.Warning
             title: qsTr("Password needed")
             description: RamOptimizer.waitingFor
+        }
+
+        VQInlineMessage {
+            id: helperNotice
+
+            objectName: "helperNotice"
+            Layout.fillWidth: true
+            visible: ramStatusCard.helperMissing && !ramStatusCard.isCleaning
+            type: RamOptimizer.startFailure === "" ? VQInlineMessage.Type.Warning : VQInlineMessage.Type.Error
+            title: qsTr("Velquor's helper is not running")
+            description: ramStatusCard.helperMissingText()
         }
     }
 }

@@ -26,6 +26,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -94,6 +95,9 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr quint64 kMiB = 1ull << 20;
+constexpr char kNoHelperRunning[] =
+    "The helper is not running at /run/user/1000/velquor/helper.socket (No such file or "
+    "directory).";
 constexpr char kSystemFolder[] = "/sim/Windows/system32";
 constexpr char kGameDvr[] = "Software\\Microsoft\\Windows\\CurrentVersion\\GameDVR";
 constexpr char kPerflib[] = "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Perflib";
@@ -826,8 +830,10 @@ class BoostTestbench : public QObject {
     }
     std::lock_guard lock(memory().mutex);
     memory().ready = [start, text = waiting.toStdString()](
-                         bool, const SystemMemory::Waiting& tell,
+                         bool may_start, const SystemMemory::Waiting& tell,
                          const std::function<bool()>& called_off) {
+      // A look that starts nothing finds no helper running, and asks nobody.
+      if (!may_start) return std::string(kNoHelperRunning);
       tell(text);
       std::unique_lock held(start->mutex);
       while (!start->answer) {
@@ -852,6 +858,22 @@ class BoostTestbench : public QObject {
     std::lock_guard lock(memory().mutex);
     memory().ready = nullptr;
   }
+  // No helper runs: a look that starts nothing says so; a cleanup the user asks for starts one,
+  // which answers `startRefusal` (empty: it starts, and runs from then on).
+  Q_INVOKABLE void runNoHelper(const QString& startRefusal) {
+    const auto started = std::make_shared<std::atomic<bool>>(false);
+    std::lock_guard lock(memory().mutex);
+    memory().ready = [started, refusal = startRefusal.toStdString()](bool may_start,
+                                                                     const SystemMemory::Waiting&,
+                                                                     const std::function<bool()>&) {
+      if (started->load()) return std::string();
+      if (!may_start) return std::string(kNoHelperRunning);
+      if (refusal.empty()) started->store(true);
+      return refusal;
+    };
+  }
+  // What a look for a running helper says where none runs, as the helper's link says it.
+  Q_INVOKABLE QString noHelperRunning() const { return QString::fromLatin1(kNoHelperRunning); }
 
   // --- stored settings ------------------------------------------------------------------------
 

@@ -638,7 +638,15 @@ TestCase {
               title: "The network settings were partly reset",
               says: "Your network connections were restarted. The DNS cache was not cleared: resolvectl flush-caches failed: Failed to flush caches: Unit dbus-org.freedesktop.resolve1.service not found. (exit status 1)." },
             { tag: "an earlier run's order", order: true, title: "The network settings were partly reset",
-              says: "The DNS cache was cleared and your network connections were restarted. The order Velquor gave your networks stays: %1 keeps its place in the order: its default routes keep metric 10, which an earlier run gave them." }
+              says: "The DNS cache was cleared and your network connections were restarted. The order Velquor gave your networks stays: %1 keeps its place in the order (it had metric 100 before Velquor first changed it): its default routes keep metric 10, which an earlier run gave them." },
+            // This run's change goes back to the earlier run's order, which stays, recorded.
+            { tag: "an earlier run's order changed again", order: true, again: 11,
+              title: "The network settings were partly reset",
+              says: "The DNS cache was cleared and your network connections were restarted. The order Velquor gave your networks stays: %1 keeps its place in the order (it had metric 100 before Velquor first changed it): its default routes keep metric 10, which an earlier run gave them." },
+            // The reset that fails names the order that stays too.
+            { tag: "an earlier run's order, NetworkManager not running", order: true, nmcliExit: 8,
+              title: "The network settings were not reset",
+              says: "%2 The order Velquor gave your networks stays: %1 keeps its place in the order (it had metric 100 before Velquor first changed it): its default routes keep metric 10, which an earlier run gave them." }
         ];
     }
 
@@ -647,11 +655,18 @@ TestCase {
             SettingsTest.scriptMissingCommand("/usr/bin/resolvectl");
         else if (data.exitCode)
             SettingsTest.scriptCommand("/usr/bin/resolvectl", data.exitCode, data.said);
+        if (data.nmcliExit)
+            SettingsTest.scriptCommand("/usr/bin/nmcli", data.nmcliExit, "");
         let says = data.says;
         if (data.order) {
             const name = SettingsTest.leaveAnEarlierRunsOrder(10);
             verify(name !== "", "an interface to order");
             says = says.arg(name);
+        }
+        if (data.again) {
+            SettingsTest.changeTheOrderAgain(data.again);
+            tryVerify(function () { return SettingsTest.orderChange() !== -1; }, shell.patience);
+            compare(SettingsTest.orderChange(), 1, "this run's order");
         }
         try {
             const button = shell.find("resetNetworkButton");
@@ -672,7 +687,15 @@ TestCase {
             }
             const toast = shell.main.toastMessage.item;
             const reason = shell.findByObjectName(toast, "auxMessage");
+            // The failure's own words come first, as the reset says them.
+            if (data.nmcliExit) {
+                const failure = reason.text.slice(6, reason.text.indexOf(" The order Velquor"));
+                verify(failure.indexOf("NetworkManager is not running") >= 0, failure);
+                says = says.replace("%2", failure);
+            }
             compare(reason.text, "<span>" + says + "</span>");
+            if (data.order)
+                verify(SettingsTest.orderRecorded(), "the order that stays is still recorded");
             shell.waitForIdle();
             verify(!reason.truncated, "the reason is cut");
             const texts = VelquorTest.visibleTexts(shell.main).join("\n");
@@ -681,6 +704,7 @@ TestCase {
                 shell.savePicture("settings", "network_reset_order_stays");
         } finally {
             SettingsTest.scriptCommand("/usr/bin/resolvectl", 0, "");
+            SettingsTest.scriptCommand("/usr/bin/nmcli", 0, "");
             if (data.order)
                 SettingsTest.restartTheConnections();
             shell.main.closeToasts();

@@ -33,6 +33,7 @@
 #include "client/platform/sim/sim_logon_startup.h"
 #include "client/platform/sim/sim_network_tables.h"
 #include "client/platform/sim/sim_system_restart.h"
+#include "client/settings/data_folder.h"
 #include "client/settings/disk_storage.h"
 #include "libvelquor/network_map/ping_protocols.h"
 #include "tests/qml/support/program_under_test.h"
@@ -188,11 +189,44 @@ class SettingsTest : public QObject {
     const SystemInterface first = tables->interfaces().front();
     QString error;
     tables->interfaceMetrics(metricsBefore_, error);
+    // The system's own metric of a wired link where the tables had none.
+    if (!metricsBefore_.contains(first.index)) metricsBefore_.insert(first.index, 100);
     QHash<int, int> metrics = metricsBefore_;
     metrics.insert(first.index, metric);
     tables->setMetrics(metrics);
-    ctx->network_order()->noteInterface(first.name, metric);
+    ctx->network_order()->noteInterface(first.name, metric, metricsBefore_.value(first.index));
     return first.name;
+  }
+  // This run's order gives the interface of leaveAnEarlierRunsOrder `metric`, as the
+  // multi-internet priorities give it, off the window's thread: these tables know what it had
+  // before (the earlier order). orderChange() tells the outcome: -1 while under way, else 0 or 1.
+  Q_INVOKABLE void changeTheOrderAgain(int metric) {
+    ClientContext* ctx = context();
+    auto* tables = sim<SimNetworkTables>(&Platform::network_tables);
+    NetworkOrderKeeper* keeper = ctx ? ctx->network_order() : nullptr;
+    if (!keeper || !tables || tables->interfaces().empty()) {
+      orderChange_ = {};
+      return;
+    }
+    const SystemInterface first = tables->interfaces().front();
+    orderChange_ = std::async(std::launch::async, [tables, keeper, first, metric] {
+                     QHash<int, int> metrics;
+                     QString error;
+                     if (!tables->interfaceMetrics(metrics, error)) return false;
+                     const int before = metrics.value(first.index);
+                     if (!tables->setInterfaceMetric(first.index, metric, error)) return false;
+                     keeper->noteInterface(first.name, metric, before);
+                     return true;
+                   }).share();
+  }
+  Q_INVOKABLE int orderChange() const {
+    if (!orderChange_.valid()) return 0;
+    if (orderChange_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return -1;
+    return orderChange_.get() ? 1 : 0;
+  }
+  // Whether the record of the order the network reset gives back is there.
+  Q_INVOKABLE bool orderRecorded() const {
+    return QFile::exists(data_folder().filePath(QStringLiteral("network-order.json")));
   }
   // The interfaces' own metrics again, as after a restart of the connection.
   Q_INVOKABLE void restartTheConnections() {
@@ -286,6 +320,7 @@ class SettingsTest : public QObject {
   QVariantList events_;
   QHash<int, int> metricsBefore_;
   std::vector<SystemInterface> interfacesBefore_;
+  std::shared_future<bool> orderChange_;
   QTemporaryDir autostartFolder_;
   std::unique_ptr<LogonStartup> simulatedStartup_;
 };

@@ -657,37 +657,57 @@ TestCase {
     }
 
     // This system's traffic classes with no helper to set them: switched on by its power button,
-    // the page says that the priorities are not applied, and why, and the row of the application
-    // whose flow is to be shaped shows its priority as not applied.
+    // the page says that the priorities are not applied, and why, and every row says that its
+    // priority is not applied: the one whose flow is to be shaped, one with no flow now (its
+    // priority reads as in force otherwise), and the routed game, whose precedence needs the
+    // others' classes.
     function test_fa_withoutTheHelperThePageSaysThatNothingApplies() {
         tc.openPage();
         tc.clickWhenShown("turnOffButton");
         verify(!TrafficShaperController.enabled);
         verify(ShaperTest.attachHelperFlowControls());
         verify(ShaperTest.connectEndpoint(5, 30), "the downloader's flow");
+        verify(ShaperTest.connectEndpoint(21, 20), "the game's flow");
         try {
             tc.clickWhenShown("powerButton");
             verify(TrafficShaperController.enabled);
+            // Counted as routed once shaping is on, as the flow-filter path counts a routed game.
+            verify(ShaperTest.markOptimized(tc.arena, true));
             const message = tc.find("shapingFailureMessage");
             tryVerify(function () { return message !== null && message.visible; }, shell.patience,
                       "the page says that the priorities are not applied");
             compare(shell.findByObjectName(message, "title").text, "Priorities and blocks are not applied");
             verify(shell.findByObjectName(message, "description").text.indexOf("helper is not running") >= 0,
                    shell.findByObjectName(message, "description").text);
-            tryVerify(function () {
-                const rowItem = tc.row("Bulk Downloader");
-                const tag = rowItem ? shell.findByObjectName(rowItem, "unappliedTag") : null;
-                return tag !== null && tag.visible;
-            }, shell.patience, "the row's priority is not applied");
-            const chat = tc.row("Chat");
-            verify(chat && !shell.findByObjectName(chat, "unappliedTag").visible, "a row without flows claims nothing");
+            tc.verifyEveryRowUnapplied();
+            const badge = shell.findByObjectName(tc.row("Arena"), "optimizedBadge");
+            verify(badge.visible, "the routed game keeps its badge");
             shell.savePage("traffic-shaper", "not-applied");
         } finally {
+            ShaperTest.markOptimized(tc.arena, false);
+            ShaperTest.disconnectEndpoint(21);
             ShaperTest.disconnectEndpoint(5);
             verify(ShaperTest.attachFlowControls());
         }
         tryVerify(function () { return !tc.find("shapingFailureMessage").visible; }, shell.patience,
                   "the simulated classes apply again");
+        tryVerify(function () {
+            const chat = tc.row("Chat");
+            return chat && !shell.findByObjectName(chat, "unappliedTag").visible;
+        }, shell.patience, "a row whose class the system will have claims nothing");
+    }
+
+    // Each listed row says "Not applied": one with a live flow, one without, the routed game.
+    function verifyEveryRowUnapplied() {
+        for (const name of ["Bulk Downloader", "Chat", "Arena"]) {
+            tryVerify(function () {
+                const rowItem = tc.row(name);
+                const tag = rowItem ? shell.findByObjectName(rowItem, "unappliedTag") : null;
+                return tag !== null && tag.visible;
+            }, shell.patience, name + ": its priority reads as not applied");
+            compare(shell.findByObjectName(shell.findByObjectName(tc.row(name), "unappliedTag"), "unappliedText").text,
+                    "Not applied");
+        }
     }
 
     // Process routing off, so no helper and no class at all: switched on, the shaper still says
@@ -707,6 +727,13 @@ TestCase {
             compare(shell.findByObjectName(message, "description").text,
                     "No program's traffic is shaped now: Velquor sets up its traffic classes, through its "
                     + "helper, when it starts routing games by program, and that routing is not running.");
+            for (const name of ["Chat", "Zed"]) {
+                tryVerify(function () {
+                    const rowItem = tc.row(name);
+                    const tag = rowItem ? shell.findByObjectName(rowItem, "unappliedTag") : null;
+                    return tag !== null && tag.visible;
+                }, shell.patience, name + ": its priority reads as not applied");
+            }
             shell.savePage("traffic-shaper", "no-classes");
         } finally {
             verify(ShaperTest.attachFlowControls());

@@ -6,7 +6,8 @@ import velquor
 
 // One application of the traffic shaper's list: icon, name, live speeds with usage bars (or limit
 // sliders on a custom-limit row), its priority selector or the "Optimized" badge, a "Not applied"
-// tag while the system does not have its class, and on "My priorities" the glyph that sets it
+// tag while the system does not have its class (none while it has no class at all, the routed
+// game's too), and on "My priorities" the glyph that sets it
 // back to the default. The row changes nothing itself: it
 // reports choices to the page, which answers whether the model took them.
 Item {
@@ -27,7 +28,7 @@ Item {
     required property real uploadSpeed
     required property real downloadLimit
     required property real uploadLimit
-    // Shaping is on for its flows and the system does not have its class.
+    // Shaping is on and the system does not have its class.
     required property bool unapplied
 
     required property int currentTab
@@ -294,6 +295,7 @@ Item {
             Text {
                 id: unappliedText
 
+                objectName: "unappliedText"
                 anchors.centerIn: parent
                 text: qsTr("Not applied")
                 color: "#EED80E"
