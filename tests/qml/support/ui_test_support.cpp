@@ -15,6 +15,8 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QGraphicsSceneResizeEvent>
+#include <QHash>
+#include <QHostAddress>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -36,9 +38,12 @@
 #include <atomic>
 
 #include "client/app/client_context.h"
+#include "client/app/client_core.h"
 #include "client/capture/divert_driver_detection.h"
+#include "client/netenv/network_interfaces_model.h"
 #include "client/platform/sim/sim_divert_driver_probes.h"
 #include "client/platform/sim/sim_flow_divert.h"
+#include "client/platform/sim/sim_network_tables.h"
 #include "client/ui/dialog_callback.h"
 #include "client/ui/error_interface.h"
 #include "client/ui/frames_in_turn.h"
@@ -575,3 +580,32 @@ void register_ui_test_support(ProgramUnderTest* program) {
 }
 
 #include "ui_test_support.moc"
+
+bool set_simulated_machine_online(ClientCore* core, Platform& platform, bool online) {
+  NetworkInterfacesModel* model = core ? core->networkInterfaces() : nullptr;
+  auto* tables = dynamic_cast<SimNetworkTables*>(platform.network_tables.get());
+  if (!model || !model->isMonitoring() || !tables) return false;
+  SystemInterface nic;
+  nic.index = 2;
+  nic.name = nic.humanReadableName = QStringLiteral("sim0");
+  nic.hardwareAddress = QStringLiteral("02:00:00:00:00:02");
+  nic.up = nic.running = true;
+  SystemAddress address;
+  address.ip = QHostAddress(QStringLiteral("192.0.2.10"));
+  address.prefixLength = 24;
+  nic.addresses.push_back(address);
+  std::vector<SystemRoute> routes;
+  QHash<int, InterfaceInternet> report;
+  if (online) {
+    SystemRoute route;
+    route.interfaceIndex = nic.index;
+    route.destination = QHostAddress(QStringLiteral("0.0.0.0"));
+    routes.push_back(route);
+    report.insert(nic.index, {true, false});
+  }
+  tables->setInterfaces({nic});
+  tables->setRoutes(std::move(routes));
+  tables->setInternetReport(std::move(report));
+  model->rediscoverIfMonitoring();
+  return model->hasInternetConnection() == online;
+}

@@ -90,36 +90,8 @@ class HomeUi : public QObject {
   // program's discovery reads the tables at once, and its later checks find what this one found.
   Q_INVOKABLE bool setOnline(bool online) const {
     ProgramUnderTest* program = program_under_test();
-    ClientCore* core = program ? program->app().core() : nullptr;
-    NetworkInterfacesModel* model = core ? core->networkInterfaces() : nullptr;
-    auto* tables =
-        program
-            ? dynamic_cast<SimNetworkTables*>(program->context().platform().network_tables.get())
-            : nullptr;
-    if (!model || !model->isMonitoring() || !tables) return false;
-    SystemInterface nic;
-    nic.index = 2;
-    nic.name = nic.humanReadableName = QStringLiteral("sim0");
-    nic.hardwareAddress = QStringLiteral("02:00:00:00:00:02");
-    nic.up = nic.running = true;
-    SystemAddress address;
-    address.ip = QHostAddress(QStringLiteral("192.0.2.10"));
-    address.prefixLength = 24;
-    nic.addresses.push_back(address);
-    std::vector<SystemRoute> routes;
-    QHash<int, InterfaceInternet> report;
-    if (online) {
-      SystemRoute route;
-      route.interfaceIndex = nic.index;
-      route.destination = QHostAddress(QStringLiteral("0.0.0.0"));
-      routes.push_back(route);
-      report.insert(nic.index, {true, false});
-    }
-    tables->setInterfaces({nic});
-    tables->setRoutes(std::move(routes));
-    tables->setInternetReport(std::move(report));
-    model->rediscoverIfMonitoring();
-    return model->hasInternetConnection() == online;
+    return program && set_simulated_machine_online(program->app().core(),
+                                                   program->context().platform(), online);
   }
 
   // The simulated machine's figures: the processor's load and clock and the graphics

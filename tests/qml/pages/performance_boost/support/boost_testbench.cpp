@@ -86,6 +86,7 @@
 #include "tests/client/platform/user_services_stand_in.h"
 #include "tests/client/support/loopback_dns_peer.h"
 #include "tests/client/tweaks/fake_adapter_eee.h"
+#include "tests/qml/support/ui_test_support.h"
 #include "tests/support/amdgpu_sysfs_tree.h"
 #include "tests/support/helper_session_host.h"
 #include "tests/support/systemctl_stand_in.h"
@@ -720,33 +721,7 @@ class BoostTestbench : public QObject {
   // program's discovery reads the tables at once. Whether the program now sees that state.
   Q_INVOKABLE bool setOnline(bool online) const {
     auto* app = qobject_cast<VelquorApp*>(QCoreApplication::instance());
-    ClientCore* core = app ? app->core() : nullptr;
-    NetworkInterfacesModel* model = core ? core->networkInterfaces() : nullptr;
-    auto* tables = dynamic_cast<SimNetworkTables*>(context_->platform().network_tables.get());
-    if (!model || !model->isMonitoring() || !tables) return false;
-    SystemInterface nic;
-    nic.index = 2;
-    nic.name = nic.humanReadableName = QStringLiteral("sim0");
-    nic.hardwareAddress = QStringLiteral("02:00:00:00:00:02");
-    nic.up = nic.running = true;
-    SystemAddress address;
-    address.ip = QHostAddress(QStringLiteral("192.0.2.10"));
-    address.prefixLength = 24;
-    nic.addresses.push_back(address);
-    std::vector<SystemRoute> routes;
-    QHash<int, InterfaceInternet> report;
-    if (online) {
-      SystemRoute route;
-      route.interfaceIndex = nic.index;
-      route.destination = QHostAddress(QStringLiteral("0.0.0.0"));
-      routes.push_back(route);
-      report.insert(nic.index, {true, false});
-    }
-    tables->setInterfaces({nic});
-    tables->setRoutes(std::move(routes));
-    tables->setInternetReport(std::move(report));
-    model->rediscoverIfMonitoring();
-    return model->hasInternetConnection() == online;
+    return set_simulated_machine_online(app ? app->core() : nullptr, context_->platform(), online);
   }
   // Whether the adapters are up with a gateway (the optimizer's availability).
   Q_INVOKABLE void setAdaptersActive(bool active) {
