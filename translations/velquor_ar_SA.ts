@@ -661,6 +661,14 @@
         <source>%1 of %2</source>
         <translation>%1 من %2</translation>
     </message>
+    <message>
+        <source>Your first optimized match starts here</source>
+        <translation>مباراتك المُحسّنة الأولى تبدأ من هنا</translation>
+    </message>
+    <message>
+        <source>Find what slows your connection down</source>
+        <translation>اكتشف ما يُبطئ اتصالك</translation>
+    </message>
 </context>
 <context>
     <name>CardServerSelection</name>

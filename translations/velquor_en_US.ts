@@ -659,6 +659,14 @@
         <source>%1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Your first optimized match starts here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find what slows your connection down</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CardServerSelection</name>

@@ -661,6 +661,14 @@
         <source>%1 of %2</source>
         <translation>%1 de %2</translation>
     </message>
+    <message>
+        <source>Your first optimized match starts here</source>
+        <translation>Tu primera partida optimizada empieza aquí</translation>
+    </message>
+    <message>
+        <source>Find what slows your connection down</source>
+        <translation>Descubre qué ralentiza tu conexión</translation>
+    </message>
 </context>
 <context>
     <name>CardServerSelection</name>
@@ -8094,7 +8102,7 @@ y %2</translation>
     </message>
     <message>
         <source>Turn off Game Bar background recordings</source>
-        <translation>Desactivar grabaciones en segundo plano de Game Bar</translation>
+        <translation>Desactivar grabaciones de fondo de Game Bar</translation>
     </message>
     <message>
         <source>Disables automatic recordings and captures to free up resources and improve FPS.</source>

@@ -661,6 +661,14 @@
         <source>%1 of %2</source>
         <translation>%1 de %2</translation>
     </message>
+    <message>
+        <source>Your first optimized match starts here</source>
+        <translation>Sua primeira partida otimizada começa aqui</translation>
+    </message>
+    <message>
+        <source>Find what slows your connection down</source>
+        <translation>Descubra o que deixa sua conexão lenta</translation>
+    </message>
 </context>
 <context>
     <name>CardServerSelection</name>
@@ -8070,7 +8078,7 @@ e %2</translation>
     </message>
     <message>
         <source>Minimum priority for background processes</source>
-        <translation>Prioridade mínima para processos em segundo plano</translation>
+        <translation>Prioridade mínima a processos de fundo</translation>
     </message>
     <message>
         <source>Lowers the priority of background services and frees up more resources for the game.</source>
@@ -8094,7 +8102,7 @@ e %2</translation>
     </message>
     <message>
         <source>Turn off Game Bar background recordings</source>
-        <translation>Desativar gravações em segundo plano da Game Bar</translation>
+        <translation>Desativar gravações de fundo da Game Bar</translation>
     </message>
     <message>
         <source>Disables automatic recordings and captures to free up resources and improve FPS.</source>

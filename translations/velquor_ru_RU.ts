@@ -661,6 +661,14 @@
         <source>%1 of %2</source>
         <translation>%1 из %2</translation>
     </message>
+    <message>
+        <source>Your first optimized match starts here</source>
+        <translation>Ваш первый оптимизированный матч начинается здесь</translation>
+    </message>
+    <message>
+        <source>Find what slows your connection down</source>
+        <translation>Узнайте, что замедляет ваше соединение</translation>
+    </message>
 </context>
 <context>
     <name>CardServerSelection</name>
@@ -8058,7 +8066,7 @@ and %2</source>
     </message>
     <message>
         <source>Maximum performance for games</source>
-        <translation>Максимальная производительность для игр</translation>
+        <translation>Максимум производительности в играх</translation>
     </message>
     <message>
         <source>Prioritizes processing for the game, minimizing the impact of other programs.</source>
@@ -8070,7 +8078,7 @@ and %2</source>
     </message>
     <message>
         <source>Minimum priority for background processes</source>
-        <translation>Минимальный приоритет фоновых процессов</translation>
+        <translation>Низкий приоритет фоновых процессов</translation>
     </message>
     <message>
         <source>Lowers the priority of background services and frees up more resources for the game.</source>
@@ -8118,7 +8126,7 @@ and %2</source>
     </message>
     <message>
         <source>Turn off NTFS Last Access Time stamp</source>
-        <translation>Отключить метку последнего доступа NTFS</translation>
+        <translation>Отключить метку доступа NTFS</translation>
     </message>
     <message>
         <source>Disables recent files logging to improve disk performance.</source>
@@ -8154,7 +8162,7 @@ and %2</source>
     </message>
     <message>
         <source>Ultimate performance mode</source>
-        <translation>Режим максимальной производительности</translation>
+        <translation>Режим предельной мощности</translation>
     </message>
     <message>
         <source>Enable Ultimate performance power plan.</source>
@@ -8222,7 +8230,7 @@ and %2</source>
     </message>
     <message>
         <source>Turn off performance counters</source>
-        <translation>Отключить счётчики производительности</translation>
+        <translation>Отключить счётчики быстродействия</translation>
     </message>
     <message>
         <source>Disable the system&apos;s performance monitoring to free up CPU resources and improve game performance.</source>

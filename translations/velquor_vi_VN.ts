@@ -661,6 +661,14 @@
         <source>%1 of %2</source>
         <translation>%1 / %2</translation>
     </message>
+    <message>
+        <source>Your first optimized match starts here</source>
+        <translation>Trận đấu tối ưu đầu tiên của bạn bắt đầu từ đây</translation>
+    </message>
+    <message>
+        <source>Find what slows your connection down</source>
+        <translation>Tìm ra điều làm chậm kết nối của bạn</translation>
+    </message>
 </context>
 <context>
     <name>CardServerSelection</name>

@@ -661,6 +661,14 @@
         <source>%1 of %2</source>
         <translation>%1 / %2</translation>
     </message>
+    <message>
+        <source>Your first optimized match starts here</source>
+        <translation>你的第一场优化对战从这里开始</translation>
+    </message>
+    <message>
+        <source>Find what slows your connection down</source>
+        <translation>找出拖慢你连接的原因</translation>
+    </message>
 </context>
 <context>
     <name>CardServerSelection</name>

@@ -661,6 +661,14 @@
         <source>%1 of %2</source>
         <translation>%1 / %2</translation>
     </message>
+    <message>
+        <source>Your first optimized match starts here</source>
+        <translation>你的第一場優化對戰從這裡開始</translation>
+    </message>
+    <message>
+        <source>Find what slows your connection down</source>
+        <translation>找出拖慢你連線的原因</translation>
+    </message>
 </context>
 <context>
     <name>CardServerSelection</name>

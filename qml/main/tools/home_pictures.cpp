@@ -6,7 +6,6 @@
 #include <qrencode.h>
 
 #include <QColor>
-#include <QFont>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -56,10 +55,10 @@ QImage help_background() {
   return image;
 }
 
-// 1120 x 500: a banner of the built-in list, a diagonal wash in its hue, soft blobs, a motif on
-// the right and its heading on the left, both in the upper part that the carousel's footer bar
-// leaves free.
-QImage banner(int hue, const QString& heading, int motif) {
+// 1120 x 500: a banner of the built-in list, a diagonal wash in its hue, soft blobs and a motif on
+// the right, in the upper part that the carousel's footer bar leaves free. The left is left for
+// the heading, which the carousel writes over it in the interface's language.
+QImage banner(int hue, int motif) {
   const int width = 1120;
   const int height = 500;
   QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
@@ -105,13 +104,6 @@ QImage banner(int hue, const QString& heading, int motif) {
     p.setBrush(QColor(245, 245, 246));
     p.drawEllipse(centre + QPointF(0, 80), 16, 16);
   }
-  QFont font;
-  font.setPixelSize(48);
-  font.setBold(true);
-  p.setFont(font);
-  p.setPen(QColor(245, 245, 246));
-  p.drawText(QRectF(64, 56, width * 0.48, 240), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-             heading);
   return image;
 }
 
@@ -148,8 +140,8 @@ bool draw_home_pictures(const QString& out) {
   }
   return save_png(help_background(), out + QStringLiteral("/pageHeros/HelpCenter.png")) &&
          save_png(qr, out + QStringLiteral("/qrcode-helpcenter.png")) &&
-         save_png(banner(355, QStringLiteral("Your first optimized match starts here"), 0),
+         save_png(banner(355, 0),
                   out + QStringLiteral("/banners/guided-tour.png")) &&
-         save_png(banner(200, QStringLiteral("Find what slows your connection down"), 1),
+         save_png(banner(200, 1),
                   out + QStringLiteral("/banners/network-analyzer.png"));
 }

@@ -534,4 +534,30 @@ TestCase {
         compare(BoostTestbench.errorDialogs(), []);
         shell.main.needsRestartToast = false;
     }
+
+    // Every card's title stands whole on its one line in every language, at the small window too:
+    // the tooltip that gives a cut title whole is for a user's own long texts, not the catalogue's.
+    function test_14_everyTitleFitsInEveryLanguage_data() {
+        return ["en_US", "pt_BR", "es_ES", "ru_RU", "zh_CN", "zh_TW", "vi_VN", "ar_SA"]
+                .map(language => ({ tag: language, language: language }));
+    }
+
+    function test_14_everyTitleFitsInEveryLanguage(data) {
+        AppController.applicationLanguage = data.language;
+        try {
+            const scales = [1, 0.75];
+            for (const scale of scales) {
+                shell.setScale(scale);
+                flow.open(0);
+                shell.waitForIdle();
+                const labels = flow.findAll(flow.page, "mainTextLabel").filter(label => label.visible);
+                verify(labels.length > 5, "the cards are shown: " + labels.length);
+                const cut = labels.filter(label => label.truncated).map(label => label.text);
+                compare(cut, [], "titles cut at " + scale);
+            }
+        } finally {
+            shell.setScale(1);
+            AppController.applicationLanguage = "en_US";
+        }
+    }
 }

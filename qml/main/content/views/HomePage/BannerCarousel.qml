@@ -83,6 +83,12 @@ Item {
         return HomeCards.cachedPicture(HomeCards.bannerContent(record, locale).body_image_url);
     }
 
+    // The heading a built-in banner's page writes over its picture; empty for the service's.
+    function headingOf(slug) {
+        var record = root.bannersData[slug];
+        return HomeCards.isObject(record) ? HomeCards.text(record.local_heading) : "";
+    }
+
     function removeRow(rowKey) {
         for (var i = 0; i < filteredCarouselModel.count; ++i) {
             if (filteredCarouselModel.get(i).rowKey === rowKey) {
@@ -141,6 +147,9 @@ Item {
             {
                 slug: "local-guided-tour",
                 id: "local-1",
+                // The built-in pictures leave their heading to the page, in the interface's
+                // language; the service's pictures carry their own.
+                local_heading: qsTr("Your first optimized match starts here"),
                 available_locales: {
                     "en_US": { primary_action_text: qsTr("Start the tour"), body_image_url: _internal.images + "guided-tour.png" }
                 },
@@ -150,6 +159,7 @@ Item {
             {
                 slug: "local-network-analyzer",
                 id: "local-2",
+                local_heading: qsTr("Find what slows your connection down"),
                 available_locales: {
                     "en_US": { primary_action_text: qsTr("Analyze my network"), body_image_url: _internal.images + "network-analyzer.png" }
                 },
@@ -313,6 +323,29 @@ Item {
                                     onHoveredChanged: root.hoverPaused = imageHoverHandler.hovered
                                 }
                             }
+                        }
+
+                        // A built-in banner's heading, where its picture (1120 wide) leaves room
+                        // for it: at (64, 56), 48 pixels high, on the left half, at the page's
+                        // scale.
+                        Text {
+                            readonly property real scale1120: delegateRoot.width / 1120
+
+                            objectName: "bannerHeading"
+                            x: 64 * scale1120
+                            y: 56 * scale1120
+                            width: 0.48 * delegateRoot.width
+                            visible: text !== "" && !!bannerImageLoader.item
+                                     && bannerImageLoader.item.status === Image.Ready
+                            text: root.headingOf(delegateRoot.slug)
+                            textFormat: Text.PlainText
+                            color: "#F5F5F6"
+                            font.family: "Ubuntu"
+                            font.weight: Font.Bold
+                            font.pixelSize: Math.max(1, Math.round(48 * scale1120))
+                            wrapMode: Text.WordWrap
+                            maximumLineCount: 3
+                            elide: Text.ElideRight
                         }
                     }
                 }

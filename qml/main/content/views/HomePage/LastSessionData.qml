@@ -224,7 +224,7 @@ Item {
                                 text: metric.modelData !== "pktLossPerc"
                                       ? qsTr("%1 ms").arg(lastSession.valueOf(metric.modelData, 0))
                                       : lastSession.valueOf("pktLossMeasured", true)
-                                        ? lastSession.valueOf("pktLossPerc", 0) + " %" : "\u2013"
+                                        ? lastSession.valueOf("pktLossPerc", 0) + " %" : "-"
                                 textFormat: Text.PlainText
                                 color: "#C6C8CB"
                                 font.family: "Ubuntu"

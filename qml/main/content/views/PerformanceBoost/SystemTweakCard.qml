@@ -14,7 +14,8 @@ import velquor
 Rectangle {
     id: card
 
-    required property var modelData
+    // The catalogue entry of the tab this card shows (the tab binds it by the card's place).
+    property var modelData: ({ key: "" })
     // The tab: its functions and its mode.
     required property var tab
 

@@ -456,12 +456,19 @@ Item {
                 elide: Text.ElideRight
             }
 
+            // A count, not the catalogue: the catalogue is made anew with the language (its texts
+            // are translated), and a new list would remake the cards while the grid lays them
+            // out, which Qt 6.4's layouts read after deletion. Each card reads its entry, whose
+            // texts follow the language in place.
             Repeater {
                 id: gridView
 
-                model: root.cardsModel
+                model: root.cardsModel.length
 
                 delegate: SystemTweakCard {
+                    required property int index
+
+                    modelData: root.cardsModel[index]
                     tab: root
                 }
             }

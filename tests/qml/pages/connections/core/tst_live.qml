@@ -194,7 +194,7 @@ TestCase {
         verify(general.indexOf("Frankfurt 1") >= 0, general);
         verify(general.indexOf("TCP / ") >= 0, general);
         const data = tc.textsUnder(shell.find("dataCard"), []).join(" | ");
-        verify(data.indexOf("Packet loss | \u2013") >= 0, "packet loss is not measured: " + data);
+        verify(data.indexOf("Packet loss | -") >= 0, "packet loss is not measured: " + data);
 
         // The pings through the loopback bridge are measured values: each row gives the model's
         // figure once the connection has a sample. A round trip that came back within the first

@@ -70,12 +70,20 @@ HomeHarness {
             const footer = findChild(carousel, "bannerFooter");
             const bottom = Math.min(view.height - footer.height, at.y + picture.height);
             verify(right - at.x > 100 && bottom - at.y > 100, "the picture fills the view");
+            // The built-in banner's heading, which the page writes over its picture.
+            const heading = findChild(page, "bannerHeading");
+            verify(heading && heading.visible && heading.text !== "", "the page writes the heading");
+            const headingAt = heading.mapToItem(view, 0, 0);
+            const inHeading = (x, y) => x >= headingAt.x - 4 && x <= headingAt.x + heading.width + 4
+                                        && y >= headingAt.y - 4 && y <= headingAt.y + heading.height + 4;
             // Away from the corners, which only the shader rounds.
             const margin = 16;
             let apart = 0;
             let first = "";
             for (let y = Math.max(0, at.y) + margin; y < bottom - margin; y += 2) {
                 for (let x = Math.max(0, at.x) + margin; x < right - margin; x += 2) {
+                    if (inHeading(x, y))
+                        continue;
                     const a = window.pixel(viewAt.x + x, viewAt.y + y);
                     const b = window.pixel(plain.x + x - at.x, plain.y + y - at.y);
                     if (Math.abs(a.r - b.r) > 3 / 255 || Math.abs(a.g - b.g) > 3 / 255

@@ -68,7 +68,7 @@ HomeHarness {
         // of 0, shows its figure.
         function test_packetLossShowsOnlyWhatWasMeasured_data() {
             return [
-                { tag: "not measured", measured: false, loss: 0, text: "\u2013" },
+                { tag: "not measured", measured: false, loss: 0, text: "-" },
                 { tag: "measured none", measured: true, loss: 0, text: "0 %" },
                 { tag: "measured", measured: true, loss: 4, text: "4 %" }
             ];

@@ -503,4 +503,43 @@ TestCase {
             goHome();
         }
     }
+
+    // The built-in banners' headings are written by the page over pictures that carry none, in
+    // the interface's language, whole at the page's width; a service's banner gets none.
+    function test_16_builtInBannersSpeakTheInterfacesLanguage_data() {
+        return [
+            { tag: "English", language: "en_US", first: "Your first optimized match starts here" },
+            { tag: "Spanish", language: "es_ES", first: "Tu primera partida optimizada empieza aquí" },
+            { tag: "Traditional Chinese", language: "zh_TW", first: "你的第一場優化對戰從這裡開始" }
+        ];
+    }
+
+    function test_16_builtInBannersSpeakTheInterfacesLanguage(data) {
+        goHome();
+        serveBanners([]);
+        AppController.applicationLanguage = data.language;
+        try {
+            tryCompare(tc, "lastSlugs", "local-guided-tour,local-network-analyzer", shell.patience);
+            tryVerify(function () {
+                var view = shell.find("swipeView");
+                var page = view.itemAt(0);
+                var heading = shell.findByObjectName(page, "bannerHeading");
+                return heading && heading.visible && heading.text === data.first;
+            }, shell.patience, "the first banner's heading in " + data.language);
+            var view = shell.find("swipeView");
+            var footer = shell.find("bannerFooter");
+            for (var i = 0; i < view.count; ++i) {
+                var heading = shell.findByObjectName(view.itemAt(i), "bannerHeading");
+                verify(!heading.truncated, "whole: " + heading.text);
+                verify(heading.mapToItem(footer, 0, heading.height).y <= 0, "above the footer bar: " + heading.text);
+            }
+            shell.savePage("home", "built_in_banners_" + data.language);
+            serveBanners([serviceBanner("svc-a", HomeUi.storePicture("svc-a3.png", 1120, 500))]);
+            tryCompare(tc, "lastSlugs", "svc-a", shell.patience);
+            verify(!shell.findByObjectName(shell.find("swipeView").itemAt(0), "bannerHeading").visible,
+                   "the service's picture carries its own");
+        } finally {
+            AppController.applicationLanguage = "en_US";
+        }
+    }
 }

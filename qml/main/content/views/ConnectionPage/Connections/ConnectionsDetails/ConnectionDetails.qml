@@ -23,7 +23,7 @@ Velquor_Page {
     }
 
     function bytesOrDash(total, rate) {
-        return total ? Scripts.formatBytesWithSpeed(total, rate, true) : "\u2013";
+        return total ? Scripts.formatBytesWithSpeed(total, rate, true) : "-";
     }
 
     objectName: "connectionDetailsPage"
@@ -120,7 +120,7 @@ Velquor_Page {
                         { "text": qsTr("Jitter"), "auxText": qsTr("%1 ms").arg(detailsModel.jitter) },
                         {
                             "text": qsTr("Packet loss"),
-                            "auxText": detailsModel.packetLossMeasured ? detailsModel.packetLoss + " %" : "\u2013"
+                            "auxText": detailsModel.packetLossMeasured ? detailsModel.packetLoss + " %" : "-"
                         }
                     ]
                 }
