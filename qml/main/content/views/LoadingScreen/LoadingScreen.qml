@@ -204,7 +204,9 @@ Rectangle {
                 Layout.bottomMargin: 35
                 Layout.alignment: Qt.AlignHCenter
 
-                sourceComponent: RowLayout {
+                // A positioner, not a layout: the list changes whenever an adapter comes or goes,
+                // and a layout could read an adapter's item that the new list has deleted.
+                sourceComponent: Row {
                     spacing: 24
 
                     Repeater {
