@@ -360,8 +360,8 @@ std::optional<std::pair<std::size_t, std::size_t>> binding_of(const Document& do
 
 // What the QML modules' types are: the type a name's children land in, by the name.
 struct Types {
-  // A file's (or an inline component's) name -> the type its children land in, and whether that
-  // is by a default property aliased into one of its elements.
+  // A file's (or an inline component's) name -> the type its children land in: its root's, or
+  // where its default property is aliased into one of its elements, that element's.
   std::map<std::string, std::string> children_type;
 };
 
@@ -371,12 +371,15 @@ const std::set<std::string>& layout_types() {
   return names;
 }
 
-bool is_layout(const Types& types, std::string type, std::string* through = nullptr) {
+// Whether children of `type` land in a layout, and in which (`layout`).
+bool is_layout(const Types& types, std::string type, std::string& layout) {
   for (int hops = 0; hops < 16; ++hops) {
-    if (layout_types().count(type)) return true;
+    if (layout_types().count(type)) {
+      layout = type;
+      return true;
+    }
     const auto it = types.children_type.find(type);
     if (it == types.children_type.end() || it->second == type) return false;
-    if (through != nullptr) *through = type;
     type = it->second;
   }
   return false;
@@ -421,12 +424,6 @@ void read_types(const fs::path& folder, Types& types) {
 struct Verdict {
   bool passes = false;
   std::string why;
-};
-
-struct Expression {
-  const Document& doc;
-  std::size_t first;
-  std::size_t last;
 };
 
 // The names the document declares as `property int` (its counts by type).
@@ -596,7 +593,7 @@ Verdict judge(const Document& doc, std::size_t first, std::size_t last,
 struct Site {
   std::string file;
   int line = 0;
-  std::string layout;  // the parent's type, and the type of ours it is through where it is one
+  std::string layout;  // the parent's type, and the layout its children land in where it is ours
   std::string model;   // collapsed text, or "" where the Repeater has none
   Verdict verdict;
 };
@@ -626,9 +623,10 @@ std::vector<Site> scan(const fs::path& root, const fs::path& path, const Types& 
     const int landing = landing_of(doc, static_cast<int>(i));
     if (landing < 0) continue;
     const Element& parent = doc.elements[static_cast<std::size_t>(landing)];
-    std::string through;
-    if (!is_layout(types, parent.type, &through)) continue;
-    Site site{file, element.line, parent.type + (through.empty() ? "" : " (" + through + ")")};
+    std::string layout;
+    if (!is_layout(types, parent.type, layout)) continue;
+    Site site{file, element.line,
+              parent.type == layout ? layout : parent.type + " (its children in a " + layout + ")"};
     const auto model = binding_of(doc, element, "model");
     if (!model) {
       // No model: no delegates, unless script sets one.
