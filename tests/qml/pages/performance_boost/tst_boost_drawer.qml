@@ -226,4 +226,32 @@ TestCase {
         tryCompare(ProcessPicker, "numSelected", 0);
         verify(!flow.find("addButton", drawer).enabled);
     }
+
+    // The drawer's two tabs stand in their row through a change of language under the open
+    // drawer and the window's size switched to and fro: the tabs' list is made anew with each
+    // language, and a row whose tabs were remade while it laid them out read a deleted tab and
+    // ended the program. Each tab shows its text in the language.
+    function test_8_theTabsKeepTheirRowAcrossLanguagesAndSizes_data() {
+        return ["pt_BR", "es_ES", "ru_RU", "zh_CN", "zh_TW", "vi_VN", "ar_SA", "en_US"]
+                .map(language => ({ tag: language, language: language }));
+    }
+
+    function test_8_theTabsKeepTheirRowAcrossLanguagesAndSizes(data) {
+        try {
+            const drawer = tc.openDrawer();
+            AppController.applicationLanguage = data.language;
+            for (const scale of [0.75, 1, 0.75, 1]) {
+                shell.setScale(scale);
+                const tabs = ["runningProcessTab", "browseFileTab"].map(name => flow.find(name, drawer));
+                compare(tabs.filter(tab => !tab).length, 0, "both tabs at " + scale);
+                compare(tabs.map(tab => tab.contentItem.text), [qsTranslate("AddAppDrawer", "Running process"),
+                                                                qsTranslate("AddAppDrawer", "Browse file")],
+                        "the tabs' texts at " + scale);
+                verify(tabs[0].x !== tabs[1].x, "the tabs side by side at " + scale);
+            }
+        } finally {
+            shell.setScale(1);
+            AppController.applicationLanguage = "en_US";
+        }
+    }
 }

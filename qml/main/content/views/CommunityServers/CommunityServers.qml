@@ -688,14 +688,17 @@ Velquor_Page {
                         height: 36
                         anchors.verticalCenter: parent.verticalCenter
 
+                        // A count, not the genres: they are made anew with the language, and a
+                        // new list would remake the chips while the row lays them out (Qt 6.4's
+                        // layouts then read a deleted chip). Each chip reads its genre in place.
                         Repeater {
-                            model: communityServers.gameGenres
+                            model: communityServers.gameGenres.length
 
                             delegate: ChipComponent {
                                 id: genreChip
 
-                                required property var modelData
                                 required property int index
+                                readonly property var modelData: communityServers.gameGenres[index]
                                 readonly property string filterValue: genreChip.modelData.key === "All" ? "" : genreChip.modelData.key
 
                                 objectName: "genreChip_" + genreChip.modelData.key

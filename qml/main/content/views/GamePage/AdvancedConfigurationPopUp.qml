@@ -88,13 +88,17 @@ Popup {
         width: parent.width
         spacing: 5 * resizeAspectRatio
 
+        // A count, not the options: they are made anew with the language, and a new list would
+        // remake the rows while the column lays them out (Qt 6.4's layouts then read a deleted
+        // row). Each row reads its option in place.
         Repeater {
-            model: popupAdvConfigs.options
+            model: popupAdvConfigs.options.length
 
             delegate: RowLayout {
                 id: sectionRow
 
-                required property var modelData
+                required property int index
+                readonly property var modelData: popupAdvConfigs.options[index]
 
                 objectName: "option_" + sectionRow.modelData.propName
                 visible: !sectionRow.modelData.visibleProp || !!GamePageController[sectionRow.modelData.visibleProp]

@@ -205,37 +205,42 @@ Rectangle {
                 Layout.alignment: Qt.AlignHCenter
 
                 sourceComponent: RowLayout {
-                    spacing: 24
+                    // The labels stand in a row of their own, one cell of the layout: the list
+                    // is made anew whenever an adapter comes or goes, and a layout could read an
+                    // adapter's label that the new list has deleted.
+                    Row {
+                        spacing: 24
 
-                    Repeater {
-                        model: loaderMultiInternetAdapters.multiInternetInterfaces
+                        Repeater {
+                            model: loaderMultiInternetAdapters.multiInternetInterfaces
 
-                        Item {
-                            implicitWidth: adapterName.width + (separator.visible ? 12 + 1 : 0)
-                            implicitHeight: 22
+                            Item {
+                                implicitWidth: adapterName.width + (separator.visible ? 12 + 1 : 0)
+                                implicitHeight: 22
 
-                            Text {
-                                id: adapterName
+                                Text {
+                                    id: adapterName
 
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: modelData.name
-                                textFormat: Text.PlainText
-                                color: "#EBECED"
-                                font.pixelSize: 14
-                                font.weight: 600
-                                elide: Text.ElideRight
-                                width: Math.min(implicitWidth, 200)
-                            }
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: modelData.name
+                                    textFormat: Text.PlainText
+                                    color: "#EBECED"
+                                    font.pixelSize: 14
+                                    font.weight: 600
+                                    elide: Text.ElideRight
+                                    width: Math.min(implicitWidth, 200)
+                                }
 
-                            Rectangle {
-                                id: separator
+                                Rectangle {
+                                    id: separator
 
-                                visible: index !== loaderMultiInternetAdapters.multiInternetInterfaces.length - 1
-                                width: 1
-                                height: 22
-                                color: "#242933"
-                                anchors.left: adapterName.right
-                                anchors.leftMargin: 12
+                                    visible: index !== loaderMultiInternetAdapters.multiInternetInterfaces.length - 1
+                                    width: 1
+                                    height: 22
+                                    color: "#242933"
+                                    anchors.left: adapterName.right
+                                    anchors.leftMargin: 12
+                                }
                             }
                         }
                     }

@@ -179,6 +179,15 @@ Popup {
         }
 
         RowLayout {
+            id: drawerTabs
+
+            // Made anew with the language: the tabs are made by count and each reads its entry,
+            // so that no tab is remade while the row lays them out.
+            readonly property var tabs: [
+                { label: qsTr("Running process"), running: true, name: "runningProcessTab" },
+                { label: qsTr("Browse file"), running: false, name: "browseFileTab" }
+            ]
+
             Layout.fillWidth: true
             Layout.leftMargin: 24
             Layout.rightMargin: 24
@@ -187,15 +196,13 @@ Popup {
             spacing: 16
 
             Repeater {
-                model: [
-                    { label: qsTr("Running process"), running: true, name: "runningProcessTab" },
-                    { label: qsTr("Browse file"), running: false, name: "browseFileTab" }
-                ]
+                model: drawerTabs.tabs.length
 
                 delegate: Button {
                     id: tabButton
 
-                    required property var modelData
+                    required property int index
+                    readonly property var modelData: drawerTabs.tabs[index]
 
                     objectName: tabButton.modelData.name
                     Layout.preferredWidth: tabLabel.implicitWidth + 32

@@ -430,6 +430,14 @@ Popup {
             ColumnLayout {
                 id: introductionColumn
 
+                // Made anew with the language: the notes are made by count and each reads its
+                // text, so that no note is remade while the column lays them out.
+                readonly property var notes: [
+                    qsTr("During the test, your internet may experience temporary instability."),
+                    qsTr("For more accurate results, pause downloads and avoid using other devices on the network."),
+                    qsTr("This test helps us define the best bandwidth to optimize your connection.")
+                ]
+
                 anchors.top: parent.top
                 anchors.left: parent.left
                 anchors.right: parent.right
@@ -454,14 +462,11 @@ Popup {
                 }
 
                 Repeater {
-                    model: [
-                        qsTr("During the test, your internet may experience temporary instability."),
-                        qsTr("For more accurate results, pause downloads and avoid using other devices on the network."),
-                        qsTr("This test helps us define the best bandwidth to optimize your connection.")
-                    ]
+                    model: introductionColumn.notes.length
 
                     Label {
-                        required property string modelData
+                        required property int index
+                        readonly property string modelData: introductionColumn.notes[index]
 
                         Layout.fillWidth: true
                         Layout.leftMargin: 8
@@ -675,20 +680,27 @@ Popup {
                     }
 
                     RowLayout {
+                        id: gaugeRow
+
+                        // Made anew with the language: the gauges are made by count and each
+                        // reads its entry, so that no gauge is remade while the row lays them out.
+                        readonly property var gauges: [
+                            { id: "downloadSpeedCurrent", gradStart: "#2D1E42", gradEnd: "#591F83", fillText: qsTr("Download") },
+                            { id: "uploadSpeedCurrent", gradStart: "#341E2B", gradEnd: "#83205C", fillText: qsTr("Upload") }
+                        ]
+
                         visible: !popup.testFailed
                         Layout.fillWidth: true
                         spacing: 32
 
                         Repeater {
-                            model: [
-                                { id: "downloadSpeedCurrent", gradStart: "#2D1E42", gradEnd: "#591F83", fillText: qsTr("Download") },
-                                { id: "uploadSpeedCurrent", gradStart: "#341E2B", gradEnd: "#83205C", fillText: qsTr("Upload") }
-                            ]
+                            model: gaugeRow.gauges.length
 
                             GaugeChart {
                                 id: gaugeChartDelegate
 
-                                required property var modelData
+                                required property int index
+                                readonly property var modelData: gaugeRow.gauges[index]
 
                                 objectName: "gauge_" + modelData.id
                                 Layout.fillWidth: true

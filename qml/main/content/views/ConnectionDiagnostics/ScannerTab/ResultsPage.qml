@@ -611,6 +611,10 @@ Flow {
                         // from this row: a nested layout fills by default, and shares of the row's
                         // own width feed back into it, so the columns piled up at the left.
                         readonly property real tableWidth: activityPerformanceItem.width - 48
+                        readonly property var statusColumns: [
+                            { name: "underIdealHeader", header: qsTr("Under ideal conditions"), underLoad: false },
+                            { name: "underLoadHeader", header: qsTr("Under load conditions"), underLoad: true }
+                        ]
 
                         spacing: 0
                         Layout.topMargin: 16
@@ -644,13 +648,18 @@ Flow {
                                 Layout.fillWidth: true
                             }
 
+                            // Counts, not the lists, here and below: the lists are made anew
+                            // with the language, and a new list would remake the cells while the
+                            // table lays them out (Qt 6.4's layouts then read a deleted cell).
+                            // Each cell reads its entry, which follows the language in place.
                             Repeater {
-                                model: activityPerformanceItem.activityRows
+                                model: activityPerformanceItem.activityRows.length
 
                                 TruncatedLabel {
                                     id: activityRowText
 
-                                    required property var modelData
+                                    required property int index
+                                    readonly property var modelData: activityPerformanceItem.activityRows[index]
 
                                     objectName: "activityRowText"
                                     text: activityRowText.modelData.label
@@ -666,15 +675,13 @@ Flow {
                         }
 
                         Repeater {
-                            model: [
-                                { name: "underIdealHeader", header: qsTr("Under ideal conditions"), underLoad: false },
-                                { name: "underLoadHeader", header: qsTr("Under load conditions"), underLoad: true }
-                            ]
+                            model: activityTable.statusColumns.length
 
                             ColumnLayout {
                                 id: statusColumn
 
-                                required property var modelData
+                                required property int index
+                                readonly property var modelData: activityTable.statusColumns[index]
 
                                 spacing: 0
                                 Layout.alignment: Qt.AlignTop
@@ -701,12 +708,13 @@ Flow {
                                 }
 
                                 Repeater {
-                                    model: activityPerformanceItem.activityRows
+                                    model: activityPerformanceItem.activityRows.length
 
                                     Text {
                                         id: statusCell
 
-                                        required property var modelData
+                                        required property int index
+                                        readonly property var modelData: activityPerformanceItem.activityRows[index]
                                         readonly property string statusText: activityPerformanceItem.getIcon(statusCell.modelData.key, statusColumn.modelData.underLoad) || ""
 
                                         objectName: statusColumn.modelData.underLoad ? "loadStatus" : "idealStatus"
@@ -771,6 +779,16 @@ Flow {
 
                     sourceComponent: Item {
                         ColumnLayout {
+                            id: latencyCard
+
+                            // The rows' captions and figures; the rows are made by count, so that
+                            // a change of language remakes none inside the column.
+                            readonly property var rows: [
+                                { glyph: "\uf476", name: "noLoadLabel", label: qsTr("No load"), field: "noloadRtt", weight: 500 },
+                                { glyph: "\uf475", name: "underLoadDownloadLabel", label: qsTr("Under load (Download)"), field: "downloadRtt", weight: 700 },
+                                { glyph: "\uf475", name: "underLoadUploadLabel", label: qsTr("Under load (Upload)"), field: "uploadRtt", weight: 700 }
+                            ]
+
                             anchors.fill: parent
                             anchors.margins: 24
                             spacing: 43.3
@@ -784,16 +802,13 @@ Flow {
                             }
 
                             Repeater {
-                                model: [
-                                    { glyph: "\uf476", name: "noLoadLabel", label: qsTr("No load"), field: "noloadRtt", weight: 500 },
-                                    { glyph: "\uf475", name: "underLoadDownloadLabel", label: qsTr("Under load (Download)"), field: "downloadRtt", weight: 700 },
-                                    { glyph: "\uf475", name: "underLoadUploadLabel", label: qsTr("Under load (Upload)"), field: "uploadRtt", weight: 700 }
-                                ]
+                                model: latencyCard.rows.length
 
                                 RowLayout {
                                     id: latencyRow
 
-                                    required property var modelData
+                                    required property int index
+                                    readonly property var modelData: latencyCard.rows[index]
 
                                     spacing: 6
                                     Layout.fillWidth: true

@@ -89,24 +89,31 @@ Popup {
                 }
 
                 ColumnLayout {
+                    id: bullets
+
+                    // Made anew with the language: the rows are made by count and each reads its
+                    // entry, so that no row is remade while the column lays them out.
+                    readonly property var lines: [{
+                            "question": qsTr("Great stats?"),
+                            "answer": qsTr("Flex it!")
+                        }, {
+                            "question": qsTr("Connection issues?"),
+                            "answer": qsTr("Let your friends know!")
+                        }, {
+                            "question": qsTr("Unstable gameplay?"),
+                            "answer": qsTr("Optimize with Velquor!")
+                        }]
+
                     spacing: 12
 
                     Repeater {
-                        model: [{
-                                "question": qsTr("Great stats?"),
-                                "answer": qsTr("Flex it!")
-                            }, {
-                                "question": qsTr("Connection issues?"),
-                                "answer": qsTr("Let your friends know!")
-                            }, {
-                                "question": qsTr("Unstable gameplay?"),
-                                "answer": qsTr("Optimize with Velquor!")
-                            }]
+                        model: bullets.lines.length
 
                         RowLayout {
                             id: bulletRow
 
-                            required property var modelData
+                            required property int index
+                            readonly property var modelData: bullets.lines[index]
 
                             spacing: 4
 

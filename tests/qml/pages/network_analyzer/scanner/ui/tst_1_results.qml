@@ -461,4 +461,37 @@ TestCase {
         wait(0);
         compare(loader.item, null);
     }
+
+    // The finish modal's bullets keep their column through a change of language under the open
+    // modal, the page opened anew and the window's size switched to and fro: the bullets' list is
+    // made anew with each language, and a column whose rows were remade while it laid them out
+    // read a deleted row and ended the program. Each bullet shows its text in the language.
+    function test_9_theFinishModalKeepsItsBulletsAcrossLanguagesAndSizes_data() {
+        return ["pt_BR", "es_ES", "ru_RU", "zh_CN", "zh_TW", "vi_VN", "ar_SA", "en_US"]
+                .map(language => ({ tag: language, language: language }));
+    }
+
+    function test_9_theFinishModalKeepsItsBulletsAcrossLanguagesAndSizes(data) {
+        const tr = text => "\u2022 " + qsTranslate("ScannerFinishModal", text);
+        let analyzer = null;
+        try {
+            analyzer = tc.openScanner(S.history(2));
+            AppController.resetScannerModalShownFlag();
+            tc.one("scannerTab").onDrawerDone();
+            const loader = tc.one("scannerFinishModalLoader");
+            tryVerify(function () { return loader.item && loader.item.opened; }, shell.patience);
+            AppController.applicationLanguage = data.language;
+            for (const scale of [0.75, 1, 0.75, 1]) {
+                shell.setScale(scale);
+                compare(S.texts(S.findAll(loader.item.contentItem, "finishModalQuestion")),
+                        ["Great stats?", "Connection issues?", "Unstable gameplay?"].map(tr),
+                        "the bullets at " + scale);
+            }
+        } finally {
+            if (analyzer)
+                analyzer.showScannerFinishModal = false;
+            shell.setScale(1);
+            AppController.applicationLanguage = "en_US";
+        }
+    }
 }
