@@ -509,6 +509,8 @@ TEST(EpicGamesInAWindowsPrefix, ItsManifestsAreFoundThroughThePrefixSearchAndIts
     tree.write(manifests + "nowhere.item", R"({"DisplayName": "Nowhere",
         "InstallLocation": "C:\\Games\\Nowhere",
         "LaunchExecutable": "Q:\\Nowhere\\Nowhere.exe", "AppName": "Nowhere"})");
+    tree.write(manifests + "solo.item", R"({"DisplayName": "Solo", "InstallLocation": "",
+        "LaunchExecutable": "C:\\Solo\\Solo.exe", "AppName": "Solo"})");
     // A file beside the demo's executable: found only where the key is the file's real path.
     tree.write(std::string(row.folder) + "/drive_c/Games/DemoArena/DemoArena/Binaries/Helper.exe");
 
@@ -519,7 +521,8 @@ TEST(EpicGamesInAWindowsPrefix, ItsManifestsAreFoundThroughThePrefixSearchAndIts
       {"app_id": 5001, "epic_path": "Rule Arena/RuleArena.exe"},
       {"app_id": 5002, "epic_path": "Broken/Broken.exe"},
       {"app_id": 5003, "epic_path": "Nowhere/Nowhere.exe"},
-      {"app_id": 5004, "epic_path": "DemoArena/Binaries/Helper.exe"}
+      {"app_id": 5004, "epic_path": "DemoArena/Binaries/Helper.exe"},
+      {"app_id": 5005, "epic_path": "Solo/Solo.exe"}
     ])";
     options.hive = &hive;
     options.windows_prefixes = GenericScanner::default_prefixes();
@@ -529,7 +532,7 @@ TEST(EpicGamesInAWindowsPrefix, ItsManifestsAreFoundThroughThePrefixSearchAndIts
 
     ASSERT_EQ(lists.size(), 3u);
     const std::vector<DiscoveredApp>& epic = lists[1];
-    ASSERT_EQ(epic.size(), 3u);
+    ASSERT_EQ(epic.size(), 4u);
     const std::filesystem::path drive_c = std::filesystem::canonical(prefix + "/drive_c");
     EXPECT_EQ(epic[0].id.value(), 5000);
     EXPECT_EQ(epic[0].name, "Demo Arena");
@@ -543,6 +546,8 @@ TEST(EpicGamesInAWindowsPrefix, ItsManifestsAreFoundThroughThePrefixSearchAndIts
     EXPECT_EQ(*epic[1].path, std::filesystem::canonical(tree.path("other disk")) / "Rule Arena");
     EXPECT_EQ(epic[2].id.value(), 5004);
     EXPECT_EQ(epic[2].name, "Demo Arena");
+    EXPECT_EQ(epic[3].id.value(), 5005);
+    EXPECT_FALSE(epic[3].path) << "no install folder on a drive of the prefix";
 
     EXPECT_EQ(log.writer->count(LogLevel::Debug, "Failed to parse manifest file: " + broken), 1u);
     EXPECT_EQ(log.writer->count(LogLevel::Info,
@@ -550,7 +555,7 @@ TEST(EpicGamesInAWindowsPrefix, ItsManifestsAreFoundThroughThePrefixSearchAndIts
                                     prefix + "..."),
               1u);
     EXPECT_EQ(log.writer->countContaining(LogLevel::Info, "[EpicGamesScanner] Found epic games"),
-              2u);
+              3u);
   }
 }
 
@@ -562,6 +567,8 @@ TEST(EpicGamesInAWindowsPrefix, WhereNoneIsThereItSaysWhy) {
     bool names_manifests;
     // The line, with %p for the prefix and %m for its manifests folder.
     const char* line;
+    // In place of the prefix's user registry, when given.
+    const char* user_reg = nullptr;
   };
   const Case cases[] = {
       {"no prefix", false, false, "[EpicGamesScanner] No Windows prefix at %p."},
@@ -570,12 +577,17 @@ TEST(EpicGamesInAWindowsPrefix, WhereNoneIsThereItSaysWhy) {
       {"a manifests folder that is not there", true, true,
        "[EpicGamesScanner] The Epic Games manifests folder %m of the Windows prefix %p does not "
        "exist."},
+      {"a user registry that is none", true, true,
+       "[EpicGamesScanner] The Windows prefix %p names no Epic Games manifests folder.",
+       "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Epic Games\\EOS]\n"
+       "\"ModSdkMetadataDir\"=\"C:\\\\ProgramData\\\\Launcher\\\\Manifests\"\n"},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.what);
     FixtureTree tree;
     tree.mkdir("home");
     if (row.prefix) make_launcher_prefix(tree, "home/.wine", row.names_manifests, false);
+    if (row.user_reg) tree.write("home/.wine/user.reg", row.user_reg);
     const ScopedEnvironment home("HOME", tree.path("home"));
     const ScopedEnvironment chosen("WINEPREFIX", std::nullopt);
     AbsentHive hive;
@@ -588,7 +600,7 @@ TEST(EpicGamesInAWindowsPrefix, WhereNoneIsThereItSaysWhy) {
 
     const std::string prefix = tree.path("home/.wine");
     QString line = QString::fromUtf8(row.line).replace("%p", QString::fromStdString(prefix));
-    if (row.names_manifests) {
+    if (row.names_manifests && !row.user_reg) {
       const std::string manifests =
           (std::filesystem::canonical(prefix + "/drive_c") / "ProgramData/Launcher/Manifests")
               .string();
@@ -597,6 +609,9 @@ TEST(EpicGamesInAWindowsPrefix, WhereNoneIsThereItSaysWhy) {
     EXPECT_EQ(log.writer->count(LogLevel::Info, line.toStdString()), 1u);
     EXPECT_EQ(log.writer->countContaining(LogLevel::Info, "[EpicGamesScanner]"), 2u)
         << "the scan's first line and why it found nothing";
+    EXPECT_EQ(log.writer->countContaining(LogLevel::Warning, "[EpicGamesScanner]"),
+              row.user_reg ? 1u : 0u)
+        << "a user registry it cannot read is named";
   }
 }
 
