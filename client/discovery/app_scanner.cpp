@@ -47,7 +47,7 @@ void AppScanner::run(const Callback& callback) {
   MemoryConfigHive empty_hive;
   ConfigHive& hive = options_.hive ? *options_.hive : empty_hive;
   SteamScanner steam(options_.steam_folders);
-  EpicGamesScanner epic(hive);
+  EpicGamesScanner epic(hive, options_.windows_prefixes);
   GenericScanner generic(hive, {options_.desktop_programs, options_.windows_prefixes});
   for (IScanner* scanner : std::initializer_list<IScanner*>{&steam, &epic, &generic}) {
     if (options_.called_off && options_.called_off->load()) return;

@@ -36,7 +36,8 @@ class AppScanner {
     std::vector<std::filesystem::path> steam_folders;
     ConfigHive* hive = nullptr;  // none: the Epic Games and generic scanners find nothing
     // Where the hive is absent (this system), the generic scanner's traces: the desktop's
-    // programs and the compatibility layer's Windows prefixes.
+    // programs and the compatibility layer's Windows prefixes, whose user registries also name
+    // the Epic Games launcher's manifests.
     DesktopPrograms* desktop_programs = nullptr;
     std::vector<std::filesystem::path> windows_prefixes;
     // Set from another thread when the scan's answer is no longer wanted (the program ends): the

@@ -9,6 +9,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "client/discovery/app_scanner.h"
@@ -169,7 +171,7 @@ TEST_F(EpicTree, CompleteManifestsBecomeRecordsKeyedByTheExecutable) {
   item("d.item", "{\"DisplayName\": \"No install\"}");
   item("e.item", "not json");
   item("f.item", "[1, 2]");
-  item("g.item", epic("Escape", "/games/Esc", "/usr/bin/evil", "Esc"));
+  item("g.item", epic("Elsewhere", "/games/Else", "/opt/else/else.exe", "Else"));
   item("h.item", epic("Up", "/games/Up2", "../../x.exe", "Up"));
   item("i.item",
        "{\"DisplayName\": 5, \"InstallLocation\": \"/games/N\", "
@@ -177,7 +179,7 @@ TEST_F(EpicTree, CompleteManifestsBecomeRecordsKeyedByTheExecutable) {
   ScopedCapturedLog log;
   EpicGamesScanner scanner(hive);
   scanner.scan();
-  ASSERT_EQ(scanner.apps.size(), 2u);
+  ASSERT_EQ(scanner.apps.size(), 3u);
   const auto foo = scanner.apps.find(np("/games/foo/foogame/bin/win64/foolauncher.exe"));
   ASSERT_NE(foo, scanner.apps.end());
   EXPECT_EQ(foo->second.name, "Foo");
@@ -185,6 +187,10 @@ TEST_F(EpicTree, CompleteManifestsBecomeRecordsKeyedByTheExecutable) {
   EXPECT_EQ(foo->second.path->string(), "/games/Foo");
   EXPECT_EQ(foo->second.uri, "com.epicgames.launcher://apps/Foo%20App%3Fx%3D1?action=launch");
   EXPECT_EQ(scanner.apps.at(np("/games/N/n.exe")).name, "");
+  // An absolute launch executable stands for itself; the install folder stays the record's.
+  const auto elsewhere = scanner.apps.find(np("/opt/else/else.exe"));
+  ASSERT_NE(elsewhere, scanner.apps.end());
+  EXPECT_EQ(elsewhere->second.path->string(), "/games/Else");
   EXPECT_EQ(log.writer->countContaining(LogLevel::Debug, "Failed to parse manifest file"), 3u);
   EXPECT_EQ(
       log.writer->count(LogLevel::Debug, "Invalid Epic Games manifest, missing required fields"),
@@ -416,6 +422,199 @@ TEST_F(WindowsPrefix, TheDesktopsProgramsAreFoundAndAGameInThePrefixReconciles) 
   EXPECT_FALSE(last[1].path);
 }
 
+// An environment variable for one case, put back at its end.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const std::optional<std::string>& value)
+      : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+    if (value) {
+      qputenv(name, QByteArray::fromStdString(*value));
+    } else {
+      qunsetenv(name);
+    }
+  }
+  ~ScopedEnvironment() {
+    if (had_) {
+      qputenv(name_, old_);
+    } else {
+      qunsetenv(name_);
+    }
+  }
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+ private:
+  const char* name_;
+  bool had_;
+  QByteArray old_;
+};
+
+constexpr char kPrefixManifests[] = "drive_c/ProgramData/Launcher/Manifests";
+
+// A Windows prefix at `folder` of `tree` as the compatibility layer lays one out (C: through
+// dosdevices, a D: drive elsewhere), in which the Epic Games launcher may have recorded where its
+// manifests are (its user registry's value) and made that folder.
+std::string make_launcher_prefix(FixtureTree& tree, const std::string& folder, bool names_manifests,
+                                 bool has_manifests) {
+  tree.mkdir(folder + "/drive_c/windows");
+  tree.mkdir(folder + "/dosdevices");
+  tree.mkdir("other disk");
+  QFile::link("../drive_c", QString::fromStdString(tree.path(folder + "/dosdevices/c:")));
+  QFile::link(QString::fromStdString(tree.path("other disk")),
+              QString::fromStdString(tree.path(folder + "/dosdevices/d:")));
+  std::string user_reg =
+      "WINE REGISTRY Version 2\n"
+      ";; All keys relative to \\\\User\\\\S-1-5-21-0-0-0-1000\n"
+      "\n"
+      "[Software\\\\Wine] 1700000000\n"
+      "\"Version\"=\"win10\"\n";
+  if (names_manifests) {
+    user_reg +=
+        "[Software\\\\Epic Games\\\\EOS] 1700000000\n"
+        "#time=1da0b1c2d3e4f50\n"
+        "\"ModSdkMetadataDir\"=\"C:\\\\ProgramData\\\\Launcher\\\\Manifests\"\n";
+  }
+  tree.write(folder + "/user.reg", user_reg);
+  if (has_manifests) tree.mkdir(folder + "/" + kPrefixManifests);
+  return tree.path(folder);
+}
+
+// The launcher runs in the user's Windows prefix, found as the generic scanner finds it
+// ($WINEPREFIX, else ~/.wine): its manifests are read from the folder the prefix's user registry
+// names, and their Windows paths, relative or absolute, are read through the prefix's drives.
+TEST(EpicGamesInAWindowsPrefix, ItsManifestsAreFoundThroughThePrefixSearchAndItsDrives) {
+  struct Case {
+    const char* where;
+    const char* folder;
+    bool by_variable;
+  };
+  const Case cases[] = {{"~/.wine", "home/.wine", false}, {"$WINEPREFIX", "prefixes/games", true}};
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.where);
+    FixtureTree tree;
+    tree.mkdir("home");
+    const std::string prefix = make_launcher_prefix(tree, row.folder, true, true);
+    const ScopedEnvironment home("HOME", tree.path("home"));
+    const ScopedEnvironment chosen(
+        "WINEPREFIX", row.by_variable ? std::optional<std::string>(prefix) : std::nullopt);
+    const std::string manifests = std::string(row.folder) + "/" + kPrefixManifests + "/";
+    tree.write(manifests + "demo.item", R"({"DisplayName": "Demo Arena",
+        "InstallLocation": "C:\\Games\\DemoArena",
+        "LaunchExecutable": "DemoArena/Binaries/DemoArena.exe", "AppName": "DemoArena"})");
+    tree.write(manifests + "rule.item", R"({"DisplayName": "Rule Arena",
+        "InstallLocation": "D:\\Rule Arena",
+        "LaunchExecutable": "D:\\Rule Arena\\RuleArena.exe", "AppName": "RuleArena"})");
+    const std::string broken = tree.write(manifests + "broken.item", R"({"DisplayName": "Broken",
+        "InstallLocation": "C:\\Games\\Broken", "LaunchExecutable": "Broken.exe",)");
+    tree.write(manifests + "nowhere.item", R"({"DisplayName": "Nowhere",
+        "InstallLocation": "C:\\Games\\Nowhere",
+        "LaunchExecutable": "Q:\\Nowhere\\Nowhere.exe", "AppName": "Nowhere"})");
+    tree.write(manifests + "solo.item", R"({"DisplayName": "Solo", "InstallLocation": "",
+        "LaunchExecutable": "C:\\Solo\\Solo.exe", "AppName": "Solo"})");
+    // A file beside the demo's executable: found only where the key is the file's real path.
+    tree.write(std::string(row.folder) + "/drive_c/Games/DemoArena/DemoArena/Binaries/Helper.exe");
+
+    AbsentHive hive;
+    AppScanner::Options options;
+    options.games_mapping = R"([
+      {"app_id": 5000, "epic_path": "DemoArena/Binaries/DemoArena.exe"},
+      {"app_id": 5001, "epic_path": "Rule Arena/RuleArena.exe"},
+      {"app_id": 5002, "epic_path": "Broken/Broken.exe"},
+      {"app_id": 5003, "epic_path": "Nowhere/Nowhere.exe"},
+      {"app_id": 5004, "epic_path": "DemoArena/Binaries/Helper.exe"},
+      {"app_id": 5005, "epic_path": "Solo/Solo.exe"}
+    ])";
+    options.hive = &hive;
+    options.windows_prefixes = GenericScanner::default_prefixes();
+    ScopedCapturedLog log;
+    std::vector<std::vector<DiscoveredApp>> lists;
+    AppScanner(options).run([&](std::vector<DiscoveredApp> list) { lists.push_back(list); });
+
+    ASSERT_EQ(lists.size(), 3u);
+    const std::vector<DiscoveredApp>& epic = lists[1];
+    ASSERT_EQ(epic.size(), 4u);
+    const std::filesystem::path drive_c = std::filesystem::canonical(prefix + "/drive_c");
+    EXPECT_EQ(epic[0].id.value(), 5000);
+    EXPECT_EQ(epic[0].name, "Demo Arena");
+    EXPECT_EQ(epic[0].type, 2);
+    EXPECT_EQ(epic[0].uri, "com.epicgames.launcher://apps/DemoArena?action=launch");
+    ASSERT_TRUE(epic[0].path);
+    EXPECT_EQ(*epic[0].path, drive_c / "Games/DemoArena");
+    EXPECT_EQ(epic[1].id.value(), 5001);
+    EXPECT_EQ(epic[1].name, "Rule Arena");
+    ASSERT_TRUE(epic[1].path);
+    EXPECT_EQ(*epic[1].path, std::filesystem::canonical(tree.path("other disk")) / "Rule Arena");
+    EXPECT_EQ(epic[2].id.value(), 5004);
+    EXPECT_EQ(epic[2].name, "Demo Arena");
+    EXPECT_EQ(epic[3].id.value(), 5005);
+    EXPECT_FALSE(epic[3].path) << "no install folder on a drive of the prefix";
+
+    EXPECT_EQ(log.writer->count(LogLevel::Debug, "Failed to parse manifest file: " + broken), 1u);
+    EXPECT_EQ(log.writer->count(LogLevel::Info,
+                                "[EpicGamesScanner] Reading the manifests of the Windows prefix " +
+                                    prefix + "..."),
+              1u);
+    EXPECT_EQ(log.writer->countContaining(LogLevel::Info, "[EpicGamesScanner] Found epic games"),
+              3u);
+  }
+}
+
+// Where the launcher's manifests are not there, the scan says why, not only that nothing was found.
+TEST(EpicGamesInAWindowsPrefix, WhereNoneIsThereItSaysWhy) {
+  struct Case {
+    const char* what;
+    bool prefix;
+    bool names_manifests;
+    // The line, with %p for the prefix and %m for its manifests folder.
+    const char* line;
+    // In place of the prefix's user registry, when given.
+    const char* user_reg = nullptr;
+  };
+  const Case cases[] = {
+      {"no prefix", false, false, "[EpicGamesScanner] No Windows prefix at %p."},
+      {"a prefix whose registry names no manifests folder", true, false,
+       "[EpicGamesScanner] The Windows prefix %p names no Epic Games manifests folder."},
+      {"a manifests folder that is not there", true, true,
+       "[EpicGamesScanner] The Epic Games manifests folder %m of the Windows prefix %p does not "
+       "exist."},
+      {"a user registry that is none", true, true,
+       "[EpicGamesScanner] The Windows prefix %p names no Epic Games manifests folder.",
+       "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Epic Games\\EOS]\n"
+       "\"ModSdkMetadataDir\"=\"C:\\\\ProgramData\\\\Launcher\\\\Manifests\"\n"},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.what);
+    FixtureTree tree;
+    tree.mkdir("home");
+    if (row.prefix) make_launcher_prefix(tree, "home/.wine", row.names_manifests, false);
+    if (row.user_reg) tree.write("home/.wine/user.reg", row.user_reg);
+    const ScopedEnvironment home("HOME", tree.path("home"));
+    const ScopedEnvironment chosen("WINEPREFIX", std::nullopt);
+    AbsentHive hive;
+    AppScanner::Options options;
+    options.games_mapping = R"([{"app_id": 5000, "epic_path": "Demo/Demo.exe"}])";
+    options.hive = &hive;
+    options.windows_prefixes = GenericScanner::default_prefixes();
+    ScopedCapturedLog log;
+    AppScanner(options).run([](std::vector<DiscoveredApp>) {});
+
+    const std::string prefix = tree.path("home/.wine");
+    QString line = QString::fromUtf8(row.line).replace("%p", QString::fromStdString(prefix));
+    if (row.names_manifests && !row.user_reg) {
+      const std::string manifests =
+          (std::filesystem::canonical(prefix + "/drive_c") / "ProgramData/Launcher/Manifests")
+              .string();
+      line.replace("%m", QString::fromStdString(manifests));
+    }
+    EXPECT_EQ(log.writer->count(LogLevel::Info, line.toStdString()), 1u);
+    EXPECT_EQ(log.writer->countContaining(LogLevel::Info, "[EpicGamesScanner]"), 2u)
+        << "the scan's first line and why it found nothing";
+    EXPECT_EQ(log.writer->countContaining(LogLevel::Warning, "[EpicGamesScanner]"),
+              row.user_reg ? 1u : 0u)
+        << "a user registry it cannot read is named";
+  }
+}
+
 // What the layer's registry files hold beside the text values is left out; a file that is not one
 // is no registry at all.
 TEST(WineRegistryTest, OnlyTheTextValuesOfItsKeysAreRead) {
@@ -612,6 +811,19 @@ TEST(ScannerCallOffTest, EachScannerStopsBeforeItsNextEntry) {
          return std::make_unique<EpicGamesScanner>(f.hive);
        },
        0},
+      {"Epic Games, a Windows prefix",
+       [](ScanFixture& f) -> std::unique_ptr<IScanner> {
+         const std::string prefix = make_launcher_prefix(f.tree, "pfx", true, true);
+         for (int i = 1; i <= 6; ++i) {
+           const std::string n = std::to_string(i);
+           f.tree.write("pfx/" + std::string(kPrefixManifests) + "/" + n + ".item",
+                        "{\"DisplayName\": \"G" + n + "\", \"InstallLocation\": \"C:\\\\G" + n +
+                            "\", \"LaunchExecutable\": \"g.exe\", \"AppName\": \"G" + n + "\"}");
+         }
+         return std::make_unique<EpicGamesScanner>(f.absent,
+                                                   std::vector<std::filesystem::path>{prefix});
+       },
+       1},
       {"generic, uninstall entries",
        [](ScanFixture& f) -> std::unique_ptr<IScanner> {
          for (int i = 1; i <= 6; ++i) {
