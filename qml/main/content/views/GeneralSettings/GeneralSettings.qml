@@ -123,7 +123,7 @@ Velquor_Page {
     }
 
     function showRestartRequiredToast() {
-        main.showToast(qsTr("Restart required"), "info", 0, false, qsTr("Restart"),
+        main.showToast("packet-filter-restart-required", qsTr("Restart required"), "info", 0, false, qsTr("Restart"),
                        qsTr("After restarting, the NDIS driver will be activated."), "\uf06a",
                        function () { ZodAvevaController.restartComputer(); }, true);
     }
@@ -1542,11 +1542,11 @@ Velquor_Page {
                     return;
                 }
                 Snackbar.close("network-reset-in-progress");
-                main.showToast(qsTr("The network settings were partly reset"), "warning", 0, false, "",
+                main.showToast("network-reset-partial", qsTr("The network settings were partly reset"), "warning", 0, false, "",
                                Scripts.richTextOf(done + " " + left));
                 return;
             }
-            main.showToast(qsTr("Restart your PC to apply the changes"), "info", 0, false, qsTr("Restart"),
+            main.showToast("network-reset-restart", qsTr("Restart your PC to apply the changes"), "info", 0, false, qsTr("Restart"),
                            qsTr("After restarting, the reset of your Windows network settings will be fully applied."),
                            "\uf06a", function () { ZodAvevaController.restartComputer(); });
         }
@@ -1564,7 +1564,7 @@ Velquor_Page {
             // authorisation) in the tools' own words: the toast shows it whole, until it is closed,
             // in place of the promise to tell.
             Snackbar.close("network-reset-in-progress");
-            main.showToast(qsTr("The network settings were not reset"), "warning", 0, false, "",
+            main.showToast("network-reset-refused", qsTr("The network settings were not reset"), "warning", 0, false, "",
                            Scripts.richTextOf(error));
         }
         function onNdisInstallFinished(success) {
