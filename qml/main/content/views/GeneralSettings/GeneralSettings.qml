@@ -387,9 +387,12 @@ Velquor_Page {
                             if (!languageComboBox.initialized
                                     || languageComboBox.selectedId === AppController.applicationLanguage)
                                 return;
-                            AppController.applicationLanguage = languageComboBox.selectedId;
+                            // The pick as made: a refusal puts the combo back on the stored
+                            // language inside the write, which would read as installed.
+                            const picked = languageComboBox.selectedId;
+                            AppController.applicationLanguage = picked;
                             // Only a language that was installed is announced.
-                            if (AppController.applicationLanguage === languageComboBox.selectedId)
+                            if (AppController.applicationLanguage === picked)
                                 Snackbar.show("settings-language-changed", Snackbar.success, qsTr("Language changed"), "");
                         }
                     }
