@@ -8778,6 +8778,14 @@ Ping statistics for %1:
         <source>Velquor could not save its settings: the priority holds until it ends.</source>
         <translation>تعذّر على Velquor حفظ إعداداته: تبقى الأولوية سارية حتى يُغلق.</translation>
     </message>
+    <message>
+        <source>Smart mode changed, but not saved</source>
+        <translation>تم تغيير الوضع الذكي، لكن لم يُحفظ</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings: smart mode holds until it ends.</source>
+        <translation>تعذّر على Velquor حفظ إعداداته: يبقى الوضع الذكي ساريًا حتى إغلاقه.</translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>

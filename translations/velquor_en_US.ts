@@ -8710,6 +8710,14 @@ Ping statistics for %1:
         <source>Velquor could not save its settings: the priority holds until it ends.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Smart mode changed, but not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings: smart mode holds until it ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>

@@ -8774,6 +8774,14 @@ Estadísticas de ping para %1:
         <source>Velquor could not save its settings: the priority holds until it ends.</source>
         <translation>Velquor no pudo guardar su configuración: la prioridad se mantiene hasta que se cierre.</translation>
     </message>
+    <message>
+        <source>Smart mode changed, but not saved</source>
+        <translation>Modo inteligente cambiado, pero no guardado</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings: smart mode holds until it ends.</source>
+        <translation>Velquor no pudo guardar su configuración: el modo inteligente se mantiene hasta que se cierre.</translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>

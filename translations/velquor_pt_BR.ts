@@ -8774,6 +8774,14 @@ Estatísticas de ping para %1:
         <source>Velquor could not save its settings: the priority holds until it ends.</source>
         <translation>O Velquor não conseguiu salvar as configurações: a prioridade vale até ele ser fechado.</translation>
     </message>
+    <message>
+        <source>Smart mode changed, but not saved</source>
+        <translation>Modo inteligente alterado, mas não salvo</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings: smart mode holds until it ends.</source>
+        <translation>O Velquor não conseguiu salvar suas configurações: o modo inteligente vale até ele ser fechado.</translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>

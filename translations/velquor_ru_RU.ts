@@ -8775,6 +8775,14 @@ Ping statistics for %1:
         <source>Velquor could not save its settings: the priority holds until it ends.</source>
         <translation>Velquor не удалось сохранить настройки: приоритет действует до его закрытия.</translation>
     </message>
+    <message>
+        <source>Smart mode changed, but not saved</source>
+        <translation>Умный режим изменён, но не сохранён</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings: smart mode holds until it ends.</source>
+        <translation>Velquor не удалось сохранить настройки: умный режим действует до его закрытия.</translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>

@@ -8773,6 +8773,14 @@ Thống kê ping cho %1:
         <source>Velquor could not save its settings: the priority holds until it ends.</source>
         <translation>Velquor không thể lưu cài đặt: mức ưu tiên chỉ có hiệu lực đến khi Velquor đóng.</translation>
     </message>
+    <message>
+        <source>Smart mode changed, but not saved</source>
+        <translation>Đã thay đổi chế độ thông minh nhưng chưa lưu</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings: smart mode holds until it ends.</source>
+        <translation>Velquor không thể lưu cài đặt: chế độ thông minh có hiệu lực cho đến khi Velquor đóng.</translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>

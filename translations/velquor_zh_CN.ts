@@ -8773,6 +8773,14 @@ Ping statistics for %1:
         <source>Velquor could not save its settings: the priority holds until it ends.</source>
         <translation>Velquor 无法保存其设置：此优先级在其退出前有效。</translation>
     </message>
+    <message>
+        <source>Smart mode changed, but not saved</source>
+        <translation>智能模式已更改，但未保存</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings: smart mode holds until it ends.</source>
+        <translation>Velquor 无法保存其设置：智能模式在其关闭前保持有效。</translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>

@@ -8773,6 +8773,14 @@ Ping statistics for %1:
         <source>Velquor could not save its settings: the priority holds until it ends.</source>
         <translation>Velquor 無法儲存其設定：此優先順序在其結束前有效。</translation>
     </message>
+    <message>
+        <source>Smart mode changed, but not saved</source>
+        <translation>智慧模式已變更，但未儲存</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings: smart mode holds until it ends.</source>
+        <translation>Velquor 無法儲存其設定：智慧模式在其關閉前維持有效。</translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>
