@@ -8,6 +8,9 @@
 //   vq_notice_names_check --root SRC --table FILE FOLDER...   fails on a notice without its
 //                                                            row, a row without its notice, a
 //                                                            name that is not fixed at its call
+//   ... --states FILE                                         also the table of state words:
+//                                                            its objects and texts are in the
+//                                                            sources
 //   vq_notice_names_check --root SRC --table FILE --expect FILE FOLDER...
 //                                                            the check's own test: the problems
 //                                                            found are those of the list
@@ -387,10 +390,60 @@ std::vector<std::string> check(const fs::path& root, const fs::path& table_path,
   return problems;
 }
 
+// The table of state words: each row not waiting names an objectName and a text the window's
+// sources hold (the text as a literal of qsTr or tr), and a case file that exists.
+std::vector<std::string> check_states(const fs::path& root, const fs::path& path,
+                                      const std::vector<std::string>& folders) {
+  std::vector<std::string> problems;
+  std::string sources;
+  for (const std::string& folder : folders) {
+    for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+      const std::string extension = entry.path().extension().string();
+      if (entry.is_regular_file() &&
+          (extension == ".qml" || extension == ".js" || extension == ".cpp")) {
+        sources += read(entry.path());
+      }
+    }
+  }
+  std::ifstream in(path);
+  if (!in) return {"the table of state words cannot be read: " + path.string()};
+  int number = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++number;
+    const std::string text = trim(line);
+    if (text.empty() || text[0] == '#') continue;
+    const std::string where = "states line " + std::to_string(number) + ": ";
+    const std::vector<std::string> parts = split(text, '|');
+    if (parts.size() != 5) {
+      problems.push_back(where + "a row has five columns");
+      continue;
+    }
+    const std::string& object = parts[1];
+    const std::string& words = parts[2];
+    const std::string& test_case = parts[3];
+    const std::string& note = parts[4];
+    if (!note.empty()) {
+      if (note.rfind("pending: ", 0) != 0)
+        problems.push_back(where + "a note is \"pending: <who>\"");
+      continue;
+    }
+    if (sources.find("objectName: \"" + object + "\"") == std::string::npos) {
+      problems.push_back(where + "no object named " + object);
+    }
+    if (sources.find("\"" + words + "\"") == std::string::npos) {
+      problems.push_back(where + "no text \"" + words + "\" in the sources");
+    }
+    if (test_case != "open" && !case_exists(root, test_case)) {
+      problems.push_back(where + "no case file " + test_case + ".qml");
+    }
+  }
+  return problems;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  fs::path root, table, expect;
+  fs::path root, table, expect, states;
   std::vector<std::string> folders;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -398,6 +451,8 @@ int main(int argc, char** argv) {
       root = argv[++i];
     } else if (arg == "--table" && i + 1 < argc) {
       table = argv[++i];
+    } else if (arg == "--states" && i + 1 < argc) {
+      states = argv[++i];
     } else if (arg == "--expect" && i + 1 < argc) {
       expect = argv[++i];
     } else {
@@ -405,10 +460,15 @@ int main(int argc, char** argv) {
     }
   }
   if (root.empty() || table.empty() || folders.empty()) {
-    std::cerr << "usage: vq_notice_names_check --root SRC --table FILE [--expect FILE] FOLDER...\n";
+    std::cerr << "usage: vq_notice_names_check --root SRC --table FILE [--states FILE] "
+                 "[--expect FILE] FOLDER...\n";
     return 2;
   }
-  const std::vector<std::string> problems = check(root, table, folders, !expect.empty());
+  std::vector<std::string> problems = check(root, table, folders, !expect.empty());
+  if (!states.empty()) {
+    const std::vector<std::string> more = check_states(root, states, folders);
+    problems.insert(problems.end(), more.begin(), more.end());
+  }
   if (expect.empty()) {
     for (const std::string& problem : problems) std::cerr << problem << "\n";
     if (!problems.empty()) {

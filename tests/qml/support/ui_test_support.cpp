@@ -221,6 +221,24 @@ class VelquorTest : public QObject {
     return rows;
   }
 
+  // The rows of the table of state words (tests/qml/notices/states.txt) whose case is
+  // `testCase`: {state, object, text, note}.
+  Q_INVOKABLE QVariantList stateRows(const QString& testCase) const {
+    QVariantList rows;
+    QFile file(QStringLiteral(VQ_SOURCE_DIR "/tests/qml/notices/states.txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return rows;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+      const QStringList parts = line.split(QLatin1Char('|'));
+      if (line.trimmed().startsWith(QLatin1Char('#')) || parts.size() != 5) continue;
+      if (parts[3].trimmed() != testCase) continue;
+      rows.append(QVariantMap{{QStringLiteral("state"), parts[0].trimmed()},
+                              {QStringLiteral("object"), parts[1].trimmed()},
+                              {QStringLiteral("text"), parts[2].trimmed()},
+                              {QStringLiteral("note"), parts[4].trimmed()}});
+    }
+    return rows;
+  }
+
   // A folder under the artifacts root ("pages/shell"), made when missing.
   Q_INVOKABLE QString artifactsDir(const QString& sub) const {
     const QString dir = artifactsRoot() + QLatin1Char('/') + sub;
