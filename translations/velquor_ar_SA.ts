@@ -8968,6 +8968,14 @@ Ping statistics for %1:
         <source>Not measured: no game is routed now.</source>
         <translation>لم يُقَس: لا توجد لعبة موجّهة الآن.</translation>
     </message>
+    <message>
+        <source>Smart mode changed, but not saved</source>
+        <translation>تم تغيير الوضع الذكي، لكن لم يُحفظ</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings: smart mode holds until it ends.</source>
+        <translation>تعذّر على Velquor حفظ إعداداته: يبقى الوضع الذكي ساريًا حتى إغلاقه.</translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>

@@ -8898,6 +8898,13 @@ Ping statistics for %1:
     </message>
     <message>
         <source>Not measured: no game is routed now.</source>
+    </message>
+    <message>
+        <source>Smart mode changed, but not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings: smart mode holds until it ends.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

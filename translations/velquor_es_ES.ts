@@ -8964,6 +8964,14 @@ Estadísticas de ping para %1:
         <source>Not measured: no game is routed now.</source>
         <translation>Sin medir: ahora no se enruta ningún juego.</translation>
     </message>
+    <message>
+        <source>Smart mode changed, but not saved</source>
+        <translation>Modo inteligente cambiado, pero no guardado</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings: smart mode holds until it ends.</source>
+        <translation>Velquor no pudo guardar su configuración: el modo inteligente se mantiene hasta que se cierre.</translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>

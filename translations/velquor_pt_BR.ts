@@ -8964,6 +8964,14 @@ Estatísticas de ping para %1:
         <source>Not measured: no game is routed now.</source>
         <translation>Não medido: nenhum jogo está sendo roteado agora.</translation>
     </message>
+    <message>
+        <source>Smart mode changed, but not saved</source>
+        <translation>Modo inteligente alterado, mas não salvo</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings: smart mode holds until it ends.</source>
+        <translation>O Velquor não conseguiu salvar suas configurações: o modo inteligente vale até ele ser fechado.</translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>

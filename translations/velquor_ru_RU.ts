@@ -8965,6 +8965,14 @@ Ping statistics for %1:
         <source>Not measured: no game is routed now.</source>
         <translation>Не измеряется: сейчас ни одна игра не маршрутизируется.</translation>
     </message>
+    <message>
+        <source>Smart mode changed, but not saved</source>
+        <translation>Умный режим изменён, но не сохранён</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings: smart mode holds until it ends.</source>
+        <translation>Velquor не удалось сохранить настройки: умный режим действует до его закрытия.</translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>

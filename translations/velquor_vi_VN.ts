@@ -8963,6 +8963,14 @@ Thống kê ping cho %1:
         <source>Not measured: no game is routed now.</source>
         <translation>Chưa đo: hiện không có game nào được định tuyến.</translation>
     </message>
+    <message>
+        <source>Smart mode changed, but not saved</source>
+        <translation>Đã thay đổi chế độ thông minh nhưng chưa lưu</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings: smart mode holds until it ends.</source>
+        <translation>Velquor không thể lưu cài đặt: chế độ thông minh có hiệu lực cho đến khi Velquor đóng.</translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>

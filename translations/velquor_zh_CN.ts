@@ -8963,6 +8963,14 @@ Ping statistics for %1:
         <source>Not measured: no game is routed now.</source>
         <translation>未测量：当前没有正在加速的游戏。</translation>
     </message>
+    <message>
+        <source>Smart mode changed, but not saved</source>
+        <translation>智能模式已更改，但未保存</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings: smart mode holds until it ends.</source>
+        <translation>Velquor 无法保存其设置：智能模式在其关闭前保持有效。</translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>

@@ -8963,6 +8963,14 @@ Ping statistics for %1:
         <source>Not measured: no game is routed now.</source>
         <translation>未測量：目前沒有正在加速的遊戲。</translation>
     </message>
+    <message>
+        <source>Smart mode changed, but not saved</source>
+        <translation>智慧模式已變更，但未儲存</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings: smart mode holds until it ends.</source>
+        <translation>Velquor 無法儲存其設定：智慧模式在其關閉前維持有效。</translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>

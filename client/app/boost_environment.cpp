@@ -86,8 +86,9 @@ ZodAvevaController::Environment boost_environment(ClientContext& context, Client
     profiles.push_back(std::make_unique<AmdgpuGpuOptimization>(libraries, wait));
     return profiles;
   };
-  env.notice = [&errors = context.errors()](const QString& title, const QString& text) {
-    emit errors.displaySnackbar(title, text, severity_to_string(kDialogSeverityWarning));
+  env.notice = [&errors = context.errors()](const QString& name, const QString& title,
+                                            const QString& text) {
+    emit errors.displaySnackbar(name, title, text, severity_to_string(kDialogSeverityWarning));
   };
   env.attach = [core](ZodAvevaController& controller) {
     ProcessTweaker* tweaker = controller.processTweaker();

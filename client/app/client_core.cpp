@@ -467,7 +467,8 @@ void ClientCore::onLoggedIn(const QString& authenticationSessionId) {
     }
   };
   alerts->showToast = [this](const QString& title, const QString& content) {
-    emit services_.errors.displayToast(title, content, severity_to_string(kDialogSeverityInfo));
+    emit services_.errors.displayToast(QStringLiteral("service-alert"), title, content,
+                                       severity_to_string(kDialogSeverityInfo));
   };
   alerts->scriptRunner = options_.alert_script_runner;
   check_service_hooks("AlertsReceiver", alerts->hooks());
@@ -919,8 +920,8 @@ bool ClientCore::startProxy() {
         restart_computer_for_user(
             *services_.platform.system_restart, this,
             [this](const QString& title, const QString& text) { showErrorDialog(title, text); },
-            [this](const QString& title, const QString& text) {
-              emit services_.errors.displaySnackbar(title, text,
+            [this](const QString& name, const QString& title, const QString& text) {
+              emit services_.errors.displaySnackbar(name, title, text,
                                                     severity_to_string(kDialogSeverityWarning));
             });
       });

@@ -156,8 +156,8 @@ void ProgramSettingsEnvironment::restart_computer(QObject* context,
   restart_computer_for_user(
       *context_.platform().system_restart, context,
       [this](const QString& title, const QString& text) { show_error_dialog(title, text); },
-      [this](const QString& title, const QString& text) {
-        emit context_.errors().displaySnackbar(title, text,
+      [this](const QString& name, const QString& title, const QString& text) {
+        emit context_.errors().displaySnackbar(name, title, text,
                                                severity_to_string(kDialogSeverityWarning));
       },
       std::move(done));

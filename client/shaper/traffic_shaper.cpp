@@ -640,16 +640,19 @@ void TrafficShaper::set_upload_limit(std::uint64_t kbps) {
   debug(QStringLiteral("[TrafficShaper] Upload speed limit: %1 kbps").arg(kbps));
 }
 
-void TrafficShaper::set_only_on_slow(bool on) {
-  if (onlyOnSlow_.exchange(on) == on) return;
+bool TrafficShaper::set_only_on_slow(bool on) {
+  if (onlyOnSlow_.exchange(on) == on) return true;
+  bool saved = true;
   if (services_.storage) {
-    services_.storage->traffic_shaper.is_allowed_enable_temporary.set_value(on);
+    saved = services_.storage->traffic_shaper.is_allowed_enable_temporary.set_value(on);
+    if (!saved && log_exists()) log_error("[TrafficShaper] The smart mode was not saved");
   }
   if (log_exists()) {
     log_info_format(make_log_format("[TrafficShaper] Only shape on slow proxy: %1%") % on);
   }
   temporary_ = on && hasPingSpikes_.load();
   update_limits();
+  return saved;
 }
 
 void TrafficShaper::update_limits() {

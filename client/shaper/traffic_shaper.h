@@ -153,7 +153,8 @@ class TrafficShaper : public QObject {
   bool set_enabled(bool on);
   void set_download_limit(std::uint64_t kbps);
   void set_upload_limit(std::uint64_t kbps);
-  void set_only_on_slow(bool on);
+  // False where the settings did not keep it: it holds until the program ends.
+  bool set_only_on_slow(bool on);
   void update_limits();
   // A ping spike of the routed connection. GUI thread.
   void enable_temporarily();

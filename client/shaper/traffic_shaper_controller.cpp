@@ -1,5 +1,6 @@
 #include "client/shaper/traffic_shaper_controller.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QVariantMap>
@@ -103,7 +104,12 @@ void TrafficShaperController::resetEnabled() {
 void TrafficShaperController::setThrottleOnSlow(bool val) {
   const std::shared_ptr<TrafficShaper> shaper = host_.traffic_shaper();
   if (!shaper) return;
-  shaper->set_only_on_slow(val);
+  throttleRefusal_ =
+      shaper->set_only_on_slow(val)
+          ? QString()
+          : QCoreApplication::translate(
+                "TrafficShaper",
+                "Velquor could not save its settings: smart mode holds until it ends.");
   emit throttleOnSlowChanged(val);
 }
 

@@ -79,6 +79,8 @@ class TrafficShaperController : public QObject {
   Q_INVOKABLE bool addException(const QString& path);
   Q_INVOKABLE bool removeException(const QString& path);
   Q_INVOKABLE void clearExceptions();
+  // Why the last smart mode switch was not saved (it holds for this run); empty where it was.
+  Q_INVOKABLE QString throttleRefusal() const { return throttleRefusal_; }
 
  public slots:
   void setEnabled(bool val);
@@ -129,4 +131,5 @@ class TrafficShaperController : public QObject {
   bool followsTraffic_ = false;
   // While this controller writes the new-feature flag: its own announcement follows the write.
   bool writingNewFeature_ = false;
+  QString throttleRefusal_;
 };

@@ -50,11 +50,13 @@ QString restart_failure_text(RestartOutcome outcome, const std::string& detail) 
 void restart_computer_for_user(
     SystemRestart& restart, QObject* context,
     const std::function<void(const QString& title, const QString& text)>& show_error,
-    const std::function<void(const QString& title, const QString& text)>& notice,
+    const std::function<void(const QString& name, const QString& title, const QString& text)>&
+        notice,
     std::function<void(bool started)> finished) {
   if (log_exists()) log_info("Restarting the computer");
   if (notice) {
-    notice(QCoreApplication::translate("ComputerRestart", "Restarting the computer"),
+    notice(QStringLiteral("computer-restarting"),
+           QCoreApplication::translate("ComputerRestart", "Restarting the computer"),
            QCoreApplication::translate(
                "ComputerRestart", "The system may ask for an administrator's password first."));
   }

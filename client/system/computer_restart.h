@@ -19,5 +19,6 @@ QString restart_failure_text(RestartOutcome outcome, const std::string& detail);
 void restart_computer_for_user(
     SystemRestart& restart, QObject* context,
     const std::function<void(const QString& title, const QString& text)>& show_error,
-    const std::function<void(const QString& title, const QString& text)>& notice,
+    const std::function<void(const QString& name, const QString& title, const QString& text)>&
+        notice,
     std::function<void(bool started)> finished = {});

@@ -178,7 +178,8 @@ SystemWait ZodAvevaController::systemWait() {
     QMetaObject::invokeMethod(
         this,
         [this, text] {
-          if (env_.notice) env_.notice(tr("Password needed"), text);
+          if (env_.notice)
+            env_.notice(QStringLiteral("password-needed"), tr("Password needed"), text);
         },
         Qt::QueuedConnection);
   };

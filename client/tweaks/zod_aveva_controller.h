@@ -180,8 +180,8 @@ class ZodAvevaController : public AsyncController {
     // what their changes may wait for.
     std::function<std::vector<std::unique_ptr<GpuProfileBase>>(const SystemWait& wait)>
         gpu_profiles;
-    // A notice in the window (what a change waits for); GUI thread.
-    std::function<void(const QString& title, const QString& text)> notice;
+    // A notice in the window (what a change waits for), under its fixed name; GUI thread.
+    std::function<void(const QString& name, const QString& title, const QString& text)> notice;
     // Connects the program's signals to the controller (connections, apps, remote Unreal
     // configurations).
     std::function<void(ZodAvevaController&)> attach;

@@ -65,8 +65,11 @@ class ErrorInterface : public QObject {
                             const QString& fs_name, const QString& fs_country_code);
   void displayCustomServerRemoved(int app_id, const QString& app_name, const QString& app_categ,
                                   const QString& cs_name);
-  void displayToast(const QString& title, const QString& message, const QString& severity);
-  void displaySnackbar(const QString& title, const QString& message, const QString& severity);
+  // `name`: the notice's fixed name, as the window's own callers give theirs.
+  void displayToast(const QString& name, const QString& title, const QString& message,
+                    const QString& severity);
+  void displaySnackbar(const QString& name, const QString& title, const QString& message,
+                       const QString& severity);
   void displayAsiaAutomaticFSDialog();
   void displaySubscriptionRenew();
   void reuseDetected();

@@ -11,6 +11,9 @@ Item {
     readonly property int info: 1
     readonly property int warning: 2
 
+    // Each notice asked for, by its fixed name, whether or not another replaces it at once.
+    signal shown(string name, int type, string title, string supportText)
+
     // How long it stays follows from its type (VQSnackbarEntry.carriesReason), not from the caller.
     function show(name, type, title, supportText) {
         let entry = impl.entries[name]
@@ -27,6 +30,7 @@ Item {
         }
         impl.entries[name] = entry
         impl.tryShow(entry)
+        root.shown(name, type, title, supportText)
     }
 
     function close(name) {

@@ -63,6 +63,7 @@ Connections {
         blurComponent.active = false;
         main.overlay = true;
         modalDialogForErrorInterface.active = true;
+        main.noticeShown(textOf(item.name), textOf(item.severity), textOf(item.headerText), textOf(item.bodyText));
     }
 
     function queue(item) {
@@ -75,6 +76,7 @@ Connections {
     function queueDrWebWarning() {
         TrackManager.track(TrackReasons.APP_SYSTEM_DRWEB_WARNING);
         connectionsMessage.queue({
+            name: "shaper-disabled-for-conflict", severity: "warning",
             headerText: qsTr("Traffic Shaper disabled"),
             bodyText: qsTr("We detected that the \u201cDr.Web\u201d software is installed on your system."),
             subBodyText: qsTr("It causes conflicts with Traffic Shaper, so this feature has been automatically disabled to avoid connection issues. Please uninstall \u201cDr.Web\u201d to continue using Traffic Shaper."),
@@ -86,6 +88,7 @@ Connections {
     function queueWinDivertWarning() {
         TrackManager.track(TrackReasons.APP_SYSTEM_WINDVERT_WARNING);
         connectionsMessage.queue({
+            name: "packet-filter-conflict", severity: "warning",
             headerText: qsTr("Conflict with WinDivert detected!"),
             bodyText: qsTr("You are currently using a software that uses \"WinDivert\" driver. This can potentially disrupt all your connections."),
             subBodyText: qsTr("Please disable other software like \"GoodbyeDPI\" to continue using Velquor in WFP mode. You can also switch to the Legacy NDIS mode, but some Velquor features will not be available."),
@@ -120,8 +123,10 @@ Connections {
     target: ErrorInterface
 
     function onDisplayDialog(titleString, contentString, severity, buttonLeftText, buttonRightText,
-                             isLeftButtonFocused, subBodyText) {
+                             isLeftButtonFocused, subBodyText, name) {
         connectionsMessage.queue({
+            name: name,
+            severity: severity,
             headerText: titleString,
             bodyText: contentString,
             subBodyText: subBodyText,
@@ -174,17 +179,17 @@ Connections {
         main.showTrafficShaperDisabledDialog = true;
     }
 
-    function onDisplayToast(titleString, contentString, severity) {
-        main.showToast(titleString, severity, 0, false, "", contentString);
+    function onDisplayToast(name, titleString, contentString, severity) {
+        main.showToast(name, titleString, severity, 0, false, "", contentString);
     }
 
-    function onDisplaySnackbar(title, message, severity) {
+    function onDisplaySnackbar(name, title, message, severity) {
         var type = Snackbar.info;
         if (severity === "success")
             type = Snackbar.success;
         else if (severity === "warning" || severity === "error")
             type = Snackbar.warning;
-        Snackbar.show("display-snackbar-backend", type, title, message);
+        Snackbar.show(name, type, title, message);
     }
 
     function onDisplayNotification(titleString, contentString, severity) {

@@ -55,6 +55,9 @@ ApplicationWindow {
     // Dialog queue, toasts and surveys.
     property alias connectionsMessage: connectionsMessage
     property alias modalDialog: modalDialogForErrorInterface
+    // Each toast and dialog the window puts up, by the fixed name its caller gives it (the
+    // snackbars' twin is Snackbar.shown).
+    signal noticeShown(string name, string severity, string title, string text)
     // For code outside the window's own documents (tests, the tour).
     readonly property alias pagesLoaderItem: pagesLoader
     readonly property Item sidebarItem: sidebarLoader.item
@@ -234,7 +237,7 @@ ApplicationWindow {
         }
     }
 
-    function showToast(contentString, severity, autohideTimeoutSec, isSnackBar, buttonMessage, auxMessage,
+    function showToast(name, contentString, severity, autohideTimeoutSec, isSnackBar, buttonMessage, auxMessage,
                        customIcon, onButtonClick, isNoInternetToast, isSequentialToast, isMultiInternetContext) {
         var timeout = autohideTimeoutSec === undefined ? 0 : autohideTimeoutSec;
         var button = buttonMessage === undefined ? "" : buttonMessage;
@@ -247,6 +250,7 @@ ApplicationWindow {
             console.error("showToast: isSnackBar is deprecated -- use VQSnackbarEntry instead");
             return;
         }
+        main.noticeShown(name, severity, contentString, aux);
         if (isSequentialToast !== true) {
             toastMessage.active = false;
             toastMessageAutoHide.active = false;
@@ -309,7 +313,7 @@ ApplicationWindow {
             main.recomputeRestartToast();
             return;
         }
-        main.showToast(qsTr("Restart your game to apply the changes"), "info", 0, false, "",
+        main.showToast("boost-restart-game", qsTr("Restart your game to apply the changes"), "info", 0, false, "",
                        qsTr("After restarting, your Unreal Engine-based games will be boosted."), "\uf06a");
         main.isRestartGameToastVisible = true;
     }
@@ -341,7 +345,7 @@ ApplicationWindow {
     onShouldShowRestartToastChanged: {
         if (!main.shouldShowRestartToast)
             return;
-        main.showToast(main._restartToastTitle, "info", 0, false, main._restartToastButton, main._restartToastAux,
+        main.showToast("restart-required", main._restartToastTitle, "info", 0, false, main._restartToastButton, main._restartToastAux,
                        "\uf06a", function () {
                            // The toast goes while the system restarts, and comes back where it
                            // did not.
@@ -677,7 +681,7 @@ ApplicationWindow {
                 }
                 main.recomputeRestartToast();
             } else {
-                main.showToast(qsTr("No internet connection detected."), "warning", 0, false, qsTr("Help center"),
+                main.showToast("no-internet", qsTr("No internet connection detected."), "warning", 0, false, qsTr("Help center"),
                                qsTr("Check your connection or contact your internet provider. If your internet is working, please reach out to our support team."),
                                "", function () {
                                    pagesLoader.navigate("views/Help/Help", "HelpCenter");
@@ -1346,7 +1350,7 @@ ApplicationWindow {
         }
 
         function onRateLimitError() {
-            main.showToast(qsTr("Could not discover network by using all available methods"), "error", 0, false,
+            main.showToast("network-discovery-failed", qsTr("Could not discover network by using all available methods"), "error", 0, false,
                            qsTr("Get in touch"), qsTr("Velquor may work improperly. Please contact the support."),
                            "\uf06a", main.openRateLimitUrl);
         }

@@ -330,7 +330,7 @@ class ProgramWiring : public ::testing::Test {
     if (program) return;
     program = new Program();
     QObject::connect(&program->context().errors(), &ErrorInterface::displayToast,
-                     [](const QString& title, const QString& text, const QString&) {
+                     [](const QString&, const QString& title, const QString& text, const QString&) {
                        program->toasts.emplace_back(title, text);
                      });
     QObject::connect(&program->context().errors(), &ErrorInterface::displayNotification,

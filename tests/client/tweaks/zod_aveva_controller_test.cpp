@@ -218,7 +218,7 @@ class ZodAvevaControllerTest : public ::testing::Test {
     env.installed_apps = [this] { return installed; };
     env.user_folders = [this] { return UserSettingsFolders{local(), root() / "config"}; };
     env.adapter_eee = useDrivers ? &drivers : nullptr;
-    env.notice = [this](const QString& title, const QString& text) {
+    env.notice = [this](const QString&, const QString& title, const QString& text) {
       notices << title + QStringLiteral(": ") + text;
     };
     env.gpu_profiles = [this](const SystemWait&) {

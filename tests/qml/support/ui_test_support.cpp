@@ -29,6 +29,7 @@
 #include <QQuickWindow>
 #include <QRawFont>
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTextDocument>
 #include <QVariantList>
@@ -44,6 +45,7 @@
 #include "client/platform/sim/sim_divert_driver_probes.h"
 #include "client/platform/sim/sim_flow_divert.h"
 #include "client/platform/sim/sim_network_tables.h"
+#include "client/settings/disk_storage.h"
 #include "client/ui/dialog_callback.h"
 #include "client/ui/error_interface.h"
 #include "client/ui/frames_in_turn.h"
@@ -205,6 +207,43 @@ class VelquorTest : public QObject {
   QString demoPassword() const { return QStringLiteral("testbed-demo-password"); }
   int testbedPort() const { return g_program ? g_program->testbedPort() : 0; }
 
+  // The rows of the table of notices (tests/qml/notices/notices.txt) whose case is `testCase`,
+  // in the table's order: {name, type, follows, reason, note}.
+  Q_INVOKABLE QVariantList noticeRows(const QString& testCase) const {
+    QVariantList rows;
+    QFile file(QStringLiteral(VQ_SOURCE_DIR "/tests/qml/notices/notices.txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return rows;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+      const QStringList parts = line.split(QLatin1Char('|'));
+      if (line.trimmed().startsWith(QLatin1Char('#')) || parts.size() != 6) continue;
+      if (parts[4].trimmed() != testCase) continue;
+      rows.append(QVariantMap{{QStringLiteral("name"), parts[0].trimmed()},
+                              {QStringLiteral("type"), parts[1].trimmed()},
+                              {QStringLiteral("follows"), parts[2].trimmed()},
+                              {QStringLiteral("reason"), parts[3].trimmed()},
+                              {QStringLiteral("note"), parts[5].trimmed()}});
+    }
+    return rows;
+  }
+
+  // The rows of the table of state words (tests/qml/notices/states.txt) whose case is
+  // `testCase`: {state, object, text, note}.
+  Q_INVOKABLE QVariantList stateRows(const QString& testCase) const {
+    QVariantList rows;
+    QFile file(QStringLiteral(VQ_SOURCE_DIR "/tests/qml/notices/states.txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return rows;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+      const QStringList parts = line.split(QLatin1Char('|'));
+      if (line.trimmed().startsWith(QLatin1Char('#')) || parts.size() != 5) continue;
+      if (parts[3].trimmed() != testCase) continue;
+      rows.append(QVariantMap{{QStringLiteral("state"), parts[0].trimmed()},
+                              {QStringLiteral("object"), parts[1].trimmed()},
+                              {QStringLiteral("text"), parts[2].trimmed()},
+                              {QStringLiteral("note"), parts[4].trimmed()}});
+    }
+    return rows;
+  }
+
   // A folder under the artifacts root ("pages/shell"), made when missing.
   Q_INVOKABLE QString artifactsDir(const QString& sub) const {
     const QString dir = artifactsRoot() + QLatin1Char('/') + sub;
@@ -349,6 +388,15 @@ class VelquorTest : public QObject {
   }
   Q_INVOKABLE bool coreDialogShown() const {
     return g_program && g_program->context().errors().isDialogShown();
+  }
+  // The program's settings store refuses every write (true), as a full disk or a read-only file
+  // does, or takes them again (false). Whether the store took the switch.
+  Q_INVOKABLE bool refuseStorageWrites(bool refuse) const {
+    DiskStorage* storage = g_program ? g_program->context().storage() : nullptr;
+    if (!storage) return false;
+    auto database = storage->database.lock();
+    return QSqlQuery(*database).exec(refuse ? QStringLiteral("PRAGMA query_only = ON")
+                                            : QStringLiteral("PRAGMA query_only = OFF"));
   }
   // Answers every core dialog on screen or waiting, so that a test leaves none behind.
   Q_INVOKABLE void clearCoreDialogs() {

@@ -125,14 +125,14 @@ TestCase {
         var toasts = [["success", "Settings saved"], ["info", "A new version is ready"],
                       ["warning", "Your connection is unstable"], ["error", "Could not reach the server"]];
         for (var i = 0; i < toasts.length; ++i) {
-            shell.main.showToast(toasts[i][1], toasts[i][0], 0, false, "Details", "The second line of the toast.");
+            shell.main.showToast("tour-toast", toasts[i][1], toasts[i][0], 0, false, "Details", "The second line of the toast.");
             shell.savePicture("shell", "toast_" + toasts[i][0]);
         }
         shell.main.closeToasts();
     }
 
     function test_11_snackbar() {
-        ErrorInterface.displaySnackbar("Game requested!", "We'll take a look at your request soon.", "success");
+        ErrorInterface.displaySnackbar("game-requested", "Game requested!", "We'll take a look at your request soon.", "success");
         wait(300);
         shell.savePicture("shell", "snackbar");
     }

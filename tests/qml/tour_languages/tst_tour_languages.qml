@@ -176,7 +176,7 @@ TestCase {
             save("shell", locale, "core_dialog");
             part("modalDialogForErrorInterface").item.close();
             tryVerify(function () { return record.events.indexOf("dismissed") >= 0; });
-            shell.main.showToast(shell.main._restartToastTitle, "warning", 0, false, shell.main._restartToastButton,
+            shell.main.showToast("restart-required", shell.main._restartToastTitle, "warning", 0, false, shell.main._restartToastButton,
                                  shell.main._restartToastAux);
             shell.savePicture("shell/" + locale, "toast_warning");
             shell.main.closeToasts();

@@ -349,8 +349,8 @@ TestCase {
                 + "(sudo /usr/lib/velquor/velquor-helper --for-user 1000 --socket /run/velquor/helper.sock), "
                 + "then turn Velquor on again.";
         var notices = [
-            { name: "display-snackbar-backend", show: function () {
-                ErrorInterface.displaySnackbar("Games are not routed", reason, "warning"); } },
+            { name: "core-routing-refused", show: function () {
+                ErrorInterface.displaySnackbar("core-routing-refused", "Games are not routed", reason, "warning"); } },
             { name: "multi-internet-renew-failed", page: ["views/MultiInternet/MultiInternet", "MultiInternet"],
               show: function () { MultiInternetController.ipRenewFailed(reason, false); } },
             { name: "left-routes-not-applied", show: function () {

@@ -52,14 +52,14 @@ TestCase {
     }
 
     function test_severities(data) {
-        shell.main.showToast("Persistent " + data.tag, data.severity, 0, false, "", "second line");
+        shell.main.showToast("persistent", "Persistent " + data.tag, data.severity, 0, false, "", "second line");
         verify(slot().active && shell.main.isToastVisible);
         verify(!autoSlot().active);
         compare(slot().borderColor, data.main);
         compare(slot().color, data.background);
         compare(slot().iconSource, data.icon);
         tryVerify(function () { return VelquorTest.visibleTexts(shell.main).indexOf("Persistent " + data.tag) >= 0; });
-        shell.main.showToast("Auto " + data.tag, data.severity, 3);
+        shell.main.showToast("auto", "Auto " + data.tag, data.severity, 3);
         verify(!slot().active, "a toast that is not sequential clears the other slot");
         verify(autoSlot().active && shell.main.isToastAutoHideVisible);
         compare(autoSlot().iconColor, data.main);
@@ -67,19 +67,19 @@ TestCase {
     }
 
     function test_customIconAndDeprecatedSnackbarPath() {
-        shell.main.showToast("With icon", "info", 0, false, "", "", "\uf0e7");
+        shell.main.showToast("with-icon", "With icon", "info", 0, false, "", "", "\uf0e7");
         compare(slot().iconSource, "\uf0e7");
         shell.main.closeToasts();
-        shell.main.showToast("Never shown", "info", 0, true);
+        shell.main.showToast("never-shown", "Never shown", "info", 0, true);
         verify(!slot().active && !autoSlot().active, "the retired snackbar path shows nothing");
     }
 
     function test_coreToastsAndSnackbars() {
-        ErrorInterface.displayToast("From the core", "<b>literal</b>", "warning");
+        ErrorInterface.displayToast("core-toast", "From the core", "<b>literal</b>", "warning");
         verify(slot().active);
         compare(slot().message, "From the core");
         compare(slot().auxMessage, "<b>literal</b>");
-        ErrorInterface.displaySnackbar("Snack title", "Snack text", "error");
+        ErrorInterface.displaySnackbar("core-snackbar", "Snack title", "Snack text", "error");
         tryVerify(function () { return VelquorTest.visibleTexts(shell.main).indexOf("Snack title") >= 0; });
     }
 
@@ -87,7 +87,7 @@ TestCase {
         var timer = shell.find("noInternetToastTimer");
         var interval = timer.interval;
         compare(interval, 5000);
-        ErrorInterface.displayToast("Older", "", "info");
+        ErrorInterface.displayToast("core-toast", "Older", "", "info");
         AppController.hasInternetConnectionChanged(false);
         verify(slot().active && slot().isNoInternetToast);
         compare(slot().message, "No internet connection detected.");
@@ -108,7 +108,7 @@ TestCase {
     }
 
     function test_restartToastWaitsForAFreeSlot() {
-        shell.main.showToast("Busy", "info", 0);
+        shell.main.showToast("busy", "Busy", "info", 0);
         shell.main.needsRestartToast = true;
         shell.main.recomputeRestartToast();
         compare(slot().message, "Busy", "skipped while another toast shows");

@@ -123,7 +123,7 @@ Velquor_Page {
     }
 
     function showRestartRequiredToast() {
-        main.showToast(qsTr("Restart required"), "info", 0, false, qsTr("Restart"),
+        main.showToast("packet-filter-restart-required", qsTr("Restart required"), "info", 0, false, qsTr("Restart"),
                        qsTr("After restarting, the NDIS driver will be activated."), "\uf06a",
                        function () { ZodAvevaController.restartComputer(); }, true);
     }
@@ -403,9 +403,12 @@ Velquor_Page {
                             if (!languageComboBox.initialized
                                     || languageComboBox.selectedId === AppController.applicationLanguage)
                                 return;
-                            AppController.applicationLanguage = languageComboBox.selectedId;
+                            // The pick as made: a refusal puts the combo back on the stored
+                            // language inside the write, which would read as installed.
+                            const picked = languageComboBox.selectedId;
+                            AppController.applicationLanguage = picked;
                             // Only a language that was installed is announced.
-                            if (AppController.applicationLanguage === languageComboBox.selectedId)
+                            if (AppController.applicationLanguage === picked)
                                 Snackbar.show("settings-language-changed", Snackbar.success, qsTr("Language changed"), "");
                         }
                     }
@@ -1558,11 +1561,11 @@ Velquor_Page {
                     return;
                 }
                 Snackbar.close("network-reset-in-progress");
-                main.showToast(qsTr("The network settings were partly reset"), "warning", 0, false, "",
+                main.showToast("network-reset-partial", qsTr("The network settings were partly reset"), "warning", 0, false, "",
                                Scripts.richTextOf(done + " " + left));
                 return;
             }
-            main.showToast(qsTr("Restart your PC to apply the changes"), "info", 0, false, qsTr("Restart"),
+            main.showToast("network-reset-restart", qsTr("Restart your PC to apply the changes"), "info", 0, false, qsTr("Restart"),
                            qsTr("After restarting, the reset of your Windows network settings will be fully applied."),
                            "\uf06a", function () { ZodAvevaController.restartComputer(); });
         }
@@ -1580,7 +1583,7 @@ Velquor_Page {
             // authorisation) in the tools' own words: the toast shows it whole, until it is closed,
             // in place of the promise to tell.
             Snackbar.close("network-reset-in-progress");
-            main.showToast(qsTr("The network settings were not reset"), "warning", 0, false, "",
+            main.showToast("network-reset-refused", qsTr("The network settings were not reset"), "warning", 0, false, "",
                            Scripts.richTextOf(error));
         }
         function onNdisInstallFinished(success) {

@@ -195,8 +195,12 @@ Velquor_Page {
                     TrafficShaperController.throttleOnSlow = smartModeToggle.checked;
                     TrackManager.track(TrackReasons.TRAFFIC_SHAPER_SMART_MODE_CONFIG,
                                        { is_enabled: smartModeToggle.checked ? "true" : "false" });
-                    // The snackbar tells what the controller holds afterwards.
-                    if (TrafficShaperController.throttleOnSlow)
+                    // The snackbar tells what the controller holds afterwards, and why where
+                    // the settings did not keep it.
+                    if (TrafficShaperController.throttleRefusal() !== "")
+                        Snackbar.show("traffic-smart-mode-unsaved", Snackbar.warning, qsTr("Smart mode changed, but not saved"),
+                                      TrafficShaperController.throttleRefusal());
+                    else if (TrafficShaperController.throttleOnSlow)
                         Snackbar.show("traffic-smart-mode-enabled", Snackbar.success, qsTr("Smart mode enabled!"),
                                       qsTr("Traffic will now dynamically adjust based on your bandwidth conditions."));
                     else

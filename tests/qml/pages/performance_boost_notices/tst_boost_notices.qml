@@ -1,0 +1,198 @@
+import QtQuick
+import QtTest
+import velquor
+import Velquor.LayeringSystem
+import VelquorTest
+import VelquorBoostTest
+import "../../support"
+import "../performance_boost"
+
+// Each notice of the RAM cleaner and DNS tabs in the table of notices, with the answer it
+// follows refused (the settings' write; the system's change of the adapters' DNS servers, refused,
+// with no polkit agent to ask for the password, or on one adapter): the tab is driven by clicks,
+// its success never shows, and a refusal carries the reason.
+TestCase {
+    id: tc
+
+    name: "BoostNotices"
+    when: windowShown
+
+    ShellHarness {
+        id: shell
+
+        testCase: tc
+    }
+
+    BoostFlow {
+        id: flow
+
+        shell: shell
+        testCase: tc
+    }
+
+    NoticeSpy {
+        id: spy
+
+        window: shell.main
+    }
+
+    function initTestCase() {
+        shell.start();
+        shell.login();
+    }
+
+    function cleanupTestCase() {
+        shell.stop();
+    }
+
+    // The routine as stored before the step, the tab open on it.
+    function routine(type) {
+        RamOptimizer.routineType = type;
+        RamOptimizer.routineCycle = 12;
+        flow.open(1);
+        shell.waitForIdle();
+    }
+
+    function listed() {
+        flow.open(1);
+        RamOptimizer.clearExceptions();
+        verify(RamOptimizer.addExceptions(["/usr/bin/voice-chat"]));
+        tryVerify(function () { return flow.findAll(flow.page, "allowListRow").length === 1; }, shell.patience);
+    }
+
+    function removeListed() {
+        flow.click(flow.find("deleteButton", flow.findAll(flow.page, "allowListRow")[0]));
+    }
+
+    function way(before, act, ends) {
+        return { state: "the settings refuse their writes", before: before, act: act, ends: ends,
+                 refuse: () => verify(BoostTestbench.refuseRamCleanerWrites(true)),
+                 restore: () => verify(BoostTestbench.refuseRamCleanerWrites(false)) };
+    }
+
+    // The DNS tab, its servers tested.
+    function dnsTested() {
+        flow.open(2);
+        tryVerify(function () { return !DnsOptimizer.testRunning && !flow.find("dnsOptimizerTab").isTestingDns; }, 15000,
+                  "the test ends");
+        tryVerify(function () { return !DnsOptimizer.reading && !DnsOptimizer.changeRunning; }, 15000,
+                  "the adapters are read");
+        shell.waitForIdle();
+    }
+
+    function choose(server) {
+        const row = flow.findAll(flow.find("dnsListView"), "dnsRow").find(r => r.srv.name === server);
+        verify(row, server);
+        flow.click(flow.find("chooseButton", row));
+    }
+
+    function dnsApplied() {
+        tc.dnsTested();
+        tc.choose("Cloudflare");
+        tryVerify(function () { return DnsOptimizer.optimizedServerInUse && !DnsOptimizer.changeRunning; }, 15000);
+    }
+
+    function dnsReset() {
+        flow.click(flow.find("resetButton"));
+    }
+
+    // The system's refusal of the adapters' DNS servers (`code` as the system answers it) on
+    // `adapters`.
+    function refusedDns(state, code, adapters, before, act, ends, carries) {
+        return { state: state, before: before, act: act, ends: ends, carries: carries,
+                 refuse: () => adapters.forEach(id => BoostTestbench.setAdapterWriteError(id, code)),
+                 restore: function () {
+                     ["eth0", "wlan0"].forEach(id => BoostTestbench.setAdapterWriteError(id, 0));
+                     tryVerify(function () { return !DnsOptimizer.changeRunning; }, 10000, "no change runs");
+                     if (DnsOptimizer.optimizedServerInUse)
+                         tc.dnsReset();
+                     tryVerify(function () { return !DnsOptimizer.optimizedServerInUse && !DnsOptimizer.changeRunning; }, 15000);
+                 } };
+    }
+
+    readonly property var both: ["eth0", "wlan0"]
+    readonly property var dnsRefused: ["dns-error", "warning"]
+    readonly property string notAuthorised: "The system refused to change the DNS servers: the change needs an administrator's authorisation, which was not given."
+    readonly property string noAgent: "nothing on this system could ask for it: no authentication agent of the desktop runs."
+
+    readonly property var routineRefused: ["ram-routine-updated", "warning"]
+    readonly property var listRefused: ["ram-allow-list-updated", "warning"]
+
+    // How each name's answer is refused (see tst_settings_notices.qml).
+    readonly property var ways: ({
+        "ram-routine-on": [tc.way(() => tc.routine(RamOptimizer.NotSet),
+                                  () => flow.click(flow.find("routineEnablerSwitch")), tc.routineRefused)],
+        "ram-routine-off": [tc.way(() => tc.routine(RamOptimizer.AppSessionStarted),
+                                   () => flow.click(flow.find("routineEnablerSwitch")), tc.routineRefused)],
+        "ram-routine-updated": [tc.way(() => tc.routine(RamOptimizer.AppSessionStarted),
+                                       () => flow.click(flow.find("radioOptionTwo")), tc.routineRefused)],
+        "ram-allow-list-updated": [tc.way(tc.listed, tc.removeListed, tc.listRefused)],
+        "dns-applied": [
+            tc.refusedDns("the system refuses the authorisation", 5, tc.both, tc.dnsTested,
+                          () => tc.choose("Cloudflare"), tc.dnsRefused),
+            tc.refusedDns("no polkit agent asks for the password", 740, tc.both, tc.dnsTested,
+                          () => tc.choose("Cloudflare"), tc.dnsRefused)
+        ],
+        "dns-fastest-applied": [
+            tc.refusedDns("the system refuses the authorisation", 5, tc.both, tc.dnsTested,
+                          () => tc.choose("Google"), tc.dnsRefused)
+        ],
+        "dns-default-applied": [
+            tc.refusedDns("the system refuses the authorisation", 5, tc.both, tc.dnsApplied, tc.dnsReset, tc.dnsRefused)
+        ],
+        "dns-error": [
+            tc.refusedDns("the system refuses the authorisation", 5, tc.both, tc.dnsTested,
+                          () => tc.choose("Cloudflare"), tc.dnsRefused),
+            tc.refusedDns("no polkit agent asks for the password", 740, tc.both, tc.dnsTested,
+                          () => tc.choose("Cloudflare"), tc.dnsRefused, tc.noAgent)
+        ],
+        "dns-incomplete": [
+            tc.refusedDns("one adapter refuses", 5, ["wlan0"], tc.dnsTested, () => tc.choose("Cloudflare"),
+                          ["dns-incomplete", "warning"])
+        ]
+    })
+
+    function test_eachNoticeFollowsItsAnswer_data() {
+        const table = VelquorTest.noticeRows("tst_boost_notices");
+        verify(table.length > 0, "the table has this tab's rows");
+        const rows = [];
+        for (const row of table) {
+            for (const found of tc.ways[row.name] || [null])
+                rows.push({ tag: row.name + " " + row.type + (found ? " / " + found.state : ""), row: row, way: found });
+        }
+        return rows;
+    }
+
+    function test_eachNoticeFollowsItsAnswer(data) {
+        const row = data.row, way = data.way;
+        if (row.note !== "")
+            skip(row.note);
+        verify(way, "the case knows how to refuse " + row.name);
+        way.before();
+        way.refuse();
+        spy.clear();
+        try {
+            way.act();
+            if (row.type === "success") {
+                tryVerify(function () { return spy.named(way.ends[0], way.ends[1]).length > 0; }, shell.patience,
+                          "the step ends with " + way.ends.join(" "));
+                compare(spy.named(row.name, "success").map(notice => notice.title), [],
+                        "no success where the answer was refused");
+            } else {
+                tryVerify(function () { return spy.named(row.name, row.type).length > 0; }, shell.patience,
+                          row.name + " " + row.type + " shows");
+                const notice = spy.named(row.name, row.type)[0];
+                const carries = way.carries || row.reason;
+                verify((notice.title + "\n" + notice.text).indexOf(carries) >= 0,
+                       "the notice carries \"" + carries + "\": " + notice.title + " / " + notice.text);
+                compare(spy.named(row.name, "success").length, 0, "and no success of its name");
+            }
+        } finally {
+            way.restore();
+            RamOptimizer.routineType = RamOptimizer.NotSet;
+            RamOptimizer.clearExceptions();
+            spy.closeAll(tc);
+            flow.closeDialogs();
+        }
+    }
+}

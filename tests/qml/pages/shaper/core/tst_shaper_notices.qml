@@ -1,0 +1,197 @@
+import QtQuick
+import QtTest
+import TrafficShaperModel
+import velquor
+import Velquor.LayeringSystem
+import VelquorTest
+import ShaperTest
+import "../../../support"
+
+// Each notice of the traffic shaper page in the table of notices, with the answer it follows
+// refused as a user meets it (the helper's flow controls refusing a class, the settings store
+// refusing its writes): the page is driven through its own handlers, its success never shows, and a
+// refusal carries the reason that was refused.
+TestCase {
+    id: tc
+
+    name: "TrafficShaperNotices"
+    when: windowShown
+
+    ShellHarness {
+        id: shell
+
+        testCase: tc
+    }
+
+    NoticeSpy {
+        id: spy
+
+        window: shell.main
+    }
+
+    readonly property string bulk: "/apps/bulk/bulk"
+
+    function initTestCase() {
+        shell.start();
+        shell.login();
+        ShaperTest.layOutProcesses([
+            { pid: 20, parent: 1, path: "/games/arena/arena", product: "Arena" },
+            { pid: 30, parent: 1, path: tc.bulk, product: "Bulk Downloader" }
+        ]);
+        verify(TrafficShaperController.setLimitsFromBandwidth(20000, 20000));
+        TrafficShaperController.enabled = true;
+        tryVerify(function () { return TrafficShaperController.enabled; }, shell.patience, "the shaper runs");
+        verify(ShaperTest.attachFlowControls());
+        verify(ShaperTest.connectEndpoint(1, 30), "the downloader's flow");
+    }
+
+    function cleanupTestCase() {
+        ShaperTest.failNext(0, 0);
+        VelquorTest.refuseStorageWrites(false);
+        shell.navigate("views/HomePage/HomePage", "HomePage");
+        shell.stop();
+    }
+
+    function openPage() {
+        shell.navigate("views/HomePage/HomePage", "HomePage");
+        shell.navigate("views/TrafficShaper/TrafficShaper", "TrafficShaper");
+        tryVerify(function () { return tc.box("Bulk Downloader") !== null; }, shell.patience, "the row shows");
+    }
+
+    function box(name) {
+        const row = shell.find("row_" + name);
+        return row ? shell.findByObjectName(row, "priorityBox") : null;
+    }
+
+    // The row's priority by its box, as the user picks it.
+    function pick(policy) {
+        const box = tc.box("Bulk Downloader");
+        box.activated(box.indexForValue(policy));
+    }
+
+    function secondaryAgain() {
+        tc.pick(TrafficShaperModel.SecondaryPrio);
+        tryVerify(function () { return ShaperTest.classPolicy(tc.bulk) === 0; }, shell.patience, "secondary again");
+    }
+
+    function clickSmartMode(on) {
+        TrafficShaperController.throttleOnSlow = !on;
+        tryCompare(TrafficShaperController, "throttleOnSlow", !on);
+        verify(VelquorTest.refuseStorageWrites(true));
+        const toggle = shell.find("smartModeToggle");
+        tryVerify(function () { return toggle.visible && toggle.width > 0; }, shell.patience, "the smart mode switch");
+        shell.waitForIdle();
+        mouseClick(toggle);
+        wait(50);
+    }
+
+    function resetPriorities() {
+        tc.pick(TrafficShaperModel.PrimaryPrio);
+        tryVerify(function () { return TrafficShaperController.model.customRulesEnabled; }, shell.patience, "a rule");
+        verify(VelquorTest.refuseStorageWrites(true));
+        const reset = shell.find("buttonResetToDefault");
+        tryVerify(function () { return reset.enabled && reset.visible; }, shell.patience, "Reset to default");
+        mouseClick(reset);
+        const dialog = shell.find("resetDialog");
+        tryVerify(function () { return dialog.opened; }, shell.patience, "the reset dialog");
+        dialog.rightButtonClicked();
+        tryVerify(function () { return !dialog.opened; }, shell.patience, "the dialog goes");
+    }
+
+    readonly property var refusedClass: ({
+        state: "the helper's flow controls refuse the class",
+        refuse: function () { ShaperTest.failNext(-1, 1000); },
+        act: function () { tc.pick(TrafficShaperModel.CustomLimit); },
+        restore: function () { ShaperTest.failNext(0, 0); }
+    })
+    readonly property var refusedSave: ({
+        state: "the settings refuse their writes",
+        refuse: function () { verify(VelquorTest.refuseStorageWrites(true)); },
+        act: function () { tc.pick(TrafficShaperModel.CustomLimit); },
+        restore: function () { VelquorTest.refuseStorageWrites(false); tc.secondaryAgain(); }
+    })
+
+    // How each name's answer is refused (see tst_settings_notices.qml): `ends` is the notice
+    // that ends the step where the refusal shows under another name.
+    readonly property var ways: ({
+        "traffic-priority-changed": [
+            Object.assign({ ends: ["traffic-priority-refused", "warning"] }, tc.refusedClass),
+            Object.assign({ ends: ["traffic-priority-unsaved", "warning"] }, tc.refusedSave)
+        ],
+        "traffic-priority-refused": [tc.refusedClass],
+        "traffic-priority-unsaved": [tc.refusedSave],
+        // A refused switch must not be told as its opposite's success either.
+        "traffic-smart-mode-enabled": [
+            { state: "the settings refuse their writes", notEither: ["traffic-smart-mode-disabled"],
+              refuse: function () {}, act: function () { tc.clickSmartMode(true); },
+              restore: function () { VelquorTest.refuseStorageWrites(false); } }
+        ],
+        "traffic-smart-mode-disabled": [
+            { state: "the settings refuse their writes", notEither: ["traffic-smart-mode-enabled"],
+              refuse: function () {}, act: function () { tc.clickSmartMode(false); },
+              restore: function () { VelquorTest.refuseStorageWrites(false); } }
+        ],
+        "traffic-smart-mode-unsaved": [
+            { state: "the settings refuse their writes",
+              refuse: function () {}, act: function () { tc.clickSmartMode(true); },
+              restore: function () { VelquorTest.refuseStorageWrites(false); } }
+        ],
+        "traffic-priorities-reset": [
+            { state: "the settings refuse their writes", ends: ["traffic-priorities-not-reset", "warning"],
+              refuse: function () {}, act: tc.resetPriorities,
+              restore: function () { VelquorTest.refuseStorageWrites(false); tc.secondaryAgain(); } }
+        ],
+        "traffic-priorities-not-reset": [
+            { state: "the settings refuse their writes",
+              refuse: function () {}, act: tc.resetPriorities,
+              restore: function () { VelquorTest.refuseStorageWrites(false); tc.secondaryAgain(); } }
+        ]
+    })
+
+    function test_eachNoticeFollowsItsAnswer_data() {
+        const rows = [];
+        const table = VelquorTest.noticeRows("tst_shaper_notices");
+        verify(table.length > 0, "the table has this page's rows");
+        for (let r = 0; r < table.length; ++r) {
+            const found = tc.ways[table[r].name] || [null];
+            for (let w = 0; w < found.length; ++w) {
+                rows.push({ tag: table[r].name + " " + table[r].type + (found[w] ? " / " + found[w].state : ""),
+                            row: table[r], way: found[w] });
+            }
+        }
+        return rows;
+    }
+
+    function test_eachNoticeFollowsItsAnswer(data) {
+        const row = data.row, way = data.way;
+        if (row.note !== "")
+            skip(row.note);
+        verify(way, "the case knows how to refuse " + row.name);
+        tc.openPage();
+        way.refuse();
+        spy.clear();
+        try {
+            way.act();
+            if (row.type === "success") {
+                if (way.ends)
+                    tryVerify(function () { return spy.named(way.ends[0], way.ends[1]).length > 0; }, shell.patience,
+                              "the step ends with " + way.ends.join(" "));
+                const forbidden = [row.name].concat(way.notEither || []);
+                const successes = spy.notices.filter(notice => notice.type === "success"
+                                                     && forbidden.indexOf(notice.name) >= 0);
+                compare(successes.map(notice => notice.name + ": " + notice.title), [],
+                        "no success where the answer was refused");
+            } else {
+                tryVerify(function () { return spy.named(row.name, row.type).length > 0; }, shell.patience,
+                          row.name + " " + row.type + " shows");
+                const notice = spy.named(row.name, row.type)[0];
+                verify((notice.title + "\n" + notice.text).indexOf(row.reason) >= 0,
+                       "the notice carries \"" + row.reason + "\": " + notice.title + " / " + notice.text);
+                compare(spy.named(row.name, "success").length, 0, "and no success of its name");
+            }
+        } finally {
+            way.restore();
+            spy.closeAll(tc);
+        }
+    }
+}
