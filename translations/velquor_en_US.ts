@@ -8898,6 +8898,7 @@ Ping statistics for %1:
     </message>
     <message>
         <source>Not measured: no game is routed now.</source>
+        <translation></translation>
     </message>
     <message>
         <source>Smart mode changed, but not saved</source>
