@@ -620,10 +620,12 @@ TestCase {
             }, "the panel names what was not undone");
             verify(notice.description.indexOf("eth0 keeps metric 11 (it had 102): the helper has gone") >= 0,
                    notice.description);
+            // The notice carries the system's reason, then what stays.
+            const says = text => VelquorTest.visibleTexts(shell.main).some(shown => shown.indexOf(text) >= 0);
             tryVerify(function () {
-                return VelquorTest.visibleTexts(shell.main).indexOf("Part of the new order could not be undone.") >= 0;
+                return says("Operation not permitted") && says("Part of the new order could not be undone.");
             }, 10000, "the snackbar says it");
-            verify(VelquorTest.visibleTexts(shell.main).indexOf("Your networks keep their order.") < 0);
+            verify(!says("Your networks keep their order."));
         } finally {
             PagesTest.refuseMetricsAndUndo("", 0, "");
         }

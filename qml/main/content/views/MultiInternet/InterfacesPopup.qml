@@ -361,8 +361,8 @@ Popup {
             // not take back; the networks keep their order only where the undo went through.
             interfacesPopup.refusal = left ? reason + "\n" + qsTr("Not undone: %1").arg(left) : reason;
             Snackbar.show("interfaces-network-priority-failed", Snackbar.warning, qsTr("Failed to set network priority!"),
-                          left ? qsTr("Part of the new order could not be undone.")
-                               : qsTr("Your networks keep their order."));
+                          reason + "\n" + (left ? qsTr("Part of the new order could not be undone.")
+                                                : qsTr("Your networks keep their order.")));
             interfacesPopup.validateSaveButton();
         }
     }

@@ -181,11 +181,11 @@ TestCase {
               restore: function () { VelquorTest.refuseStorageWrites(false); } }
         ],
         "settings-reset": [
-            { state: "the start-up entry refuses",
+            { state: "the start-up entry refuses", carries: "Cannot save the entry: access denied",
               refuse: function () { tc.awayFromDefaults(); SettingsTest.refuseStartupEntries(true); },
               act: tc.resetToDefaults,
               restore: function () { SettingsTest.refuseStartupEntries(false); } },
-            { state: "the settings refuse their writes", carries: "Velquor's settings could not be written",
+            { state: "the settings refuse their writes", carries: "Velquor could not save its settings",
               refuse: function () { tc.awayFromDefaults(); verify(VelquorTest.refuseStorageWrites(true)); },
               act: tc.resetToDefaults,
               restore: function () { VelquorTest.refuseStorageWrites(false); } }
