@@ -158,19 +158,54 @@ bool DnsOverridePath::pass_inbound_dns_answer(PacketDivert& api, CapturedFrame& 
   return true;
 }
 
+namespace {
+
+DnsOverridePath::ConnectFacts connect_facts(std::uint32_t target, const FlowSocketAddress& remote) {
+  const boost::asio::ip::address asked = flow_socket_address_ip(remote);
+  const bool ipv4 = flow_socket_address_family(remote) == kFlowFamilyIpv4 && asked.is_v4();
+  return {target, ipv4 ? ipv4_to_raw(asked) : 0, flow_socket_address_port(remote),
+          asked.is_loopback()};
+}
+
+}  // namespace
+
+DnsOverridePath::FlowQuery DnsOverridePath::decide_connect(const ConnectFacts& facts) {
+  if (facts.target == 0 || facts.asked == 0 || facts.port != dns::kPort ||
+      facts.asked == facts.target) {
+    return FlowQuery::as_sent;
+  }
+  // A connection to a resolver of this machine is made from the loopback, which no other host
+  // could answer.
+  return facts.loopback ? FlowQuery::relayed : FlowQuery::readdressed;
+}
+
 void DnsOverridePath::redirect_to_override_server(FlowSocketAddress& remote,
                                                   const char* what) const {
   const std::uint32_t target = state_.dns_override_target.load();
-  const boost::asio::ip::address asked = flow_socket_address_ip(remote);
-  // A connection to a resolver of this machine is made from the loopback, which no other host
-  // could answer: its queries are relayed instead.
-  if (target != 0 && flow_socket_address_family(remote) == kFlowFamilyIpv4 &&
-      flow_socket_address_port(remote) == dns::kPort && ipv4_to_raw(asked) != target &&
-      !asked.is_loopback()) {
-    log_debug_format(make_log_format("[Proxy] DnsOverride: redirect %1% from %2% to %3%") % what %
-                     asked.to_string() % ipv4_net_to_std_string(target));
-    set_flow_socket_address_ip(remote, ipv4_from_raw(target));
+  // A socket connected to a resolver of this machine keeps it: its queries are relayed one by
+  // one as they leave.
+  if (decide_connect(connect_facts(target, remote)) != FlowQuery::readdressed) return;
+  log_debug_format(make_log_format("[Proxy] DnsOverride: redirect %1% from %2% to %3%") % what %
+                   flow_socket_address_ip(remote).to_string() % ipv4_net_to_std_string(target));
+  set_flow_socket_address_ip(remote, ipv4_from_raw(target));
+}
+
+void DnsOverridePath::redirect_tcp_connection(FlowSocketAddress& remote,
+                                              DnsOverrideTcpRelay& relay) const {
+  const std::uint32_t target = state_.dns_override_target.load();
+  const FlowQuery decision = decide_connect(connect_facts(target, remote));
+  if (decision == FlowQuery::as_sent) return;
+  if (decision == FlowQuery::readdressed) {
+    redirect_to_override_server(remote, "TCP connection");
+    return;
   }
+  const std::optional<boost::asio::ip::tcp::endpoint> listener = relay.listening();
+  if (!listener) return;
+  log_debug_format(
+      make_log_format("[Proxy] DnsOverride: relay TCP DNS queries to %1% through %2%") %
+      flow_socket_address_ip(remote).to_string() % ipv4_net_to_std_string(target));
+  set_flow_socket_address_ip(remote, listener->address());
+  set_flow_socket_address_port(remote, listener->port());
 }
 
 DnsOverridePath::FlowQuery DnsOverridePath::decide_flow_query(const FlowQueryFacts& facts) {

@@ -5,13 +5,14 @@
 
 #include "client/capture/capture_state.h"
 #include "client/capture/dns_override_relay.h"
+#include "client/capture/dns_override_tcp_relay.h"
 
 // The DNS override: DNS queries of other programs go to the override server instead of the one
 // asked, and the answers get back the address of the server that was asked. Only IPv4 is
 // overridden; UDP queries are told apart by port and DNS id. On the packet-filter driver it
 // rewrites frames on the capture thread; on the flow-filter driver it re-addresses connections,
 // sockets and datagrams on the driver's threads, and asks the override server itself for a query
-// to a resolver of this machine.
+// to a resolver of this machine, over UDP and over TCP as it was asked.
 class DnsOverridePath {
  public:
   // What becomes of a datagram that the flow-filter path lets pass.
@@ -38,6 +39,17 @@ class DnsOverridePath {
     bool connects_shown = true;
   };
   static FlowQuery decide_flow_query(const FlowQueryFacts& facts);
+  // A socket connecting (a TCP connection, a UDP socket) to port `port` of `asked` (IPv4, network
+  // order; 0: not IPv4), with `target` the override server (0: none).
+  struct ConnectFacts {
+    std::uint32_t target = 0;
+    std::uint32_t asked = 0;
+    std::uint16_t port = 0;
+    bool loopback = false;
+  };
+  // readdressed: it connects to the override server instead; relayed: it connects to a resolver
+  // of this machine, which cannot be re-addressed, and its queries are relayed.
+  static FlowQuery decide_connect(const ConnectFacts& facts);
 
   explicit DnsOverridePath(CaptureState& state) : state_(state) {}
 
@@ -58,6 +70,9 @@ class DnsOverridePath {
 
   // Flow path, the driver's threads. `what` names the redirected thing in the log.
   void redirect_to_override_server(FlowSocketAddress& remote, const char* what) const;
+  // A TCP connection that passes: one to a DNS server goes to the override server, one to a
+  // resolver of this machine to `relay`, which asks the override server its queries.
+  void redirect_tcp_connection(FlowSocketAddress& remote, DnsOverrideTcpRelay& relay) const;
   // A datagram that passes: a query goes to the override server as decide_flow_query() says; a
   // relayed one's answer comes, on `relay`'s thread, to `handler` as the socket's datagram from
   // `remote`. True when the datagram is taken: sent, relayed, or lost because too many relayed

@@ -62,6 +62,14 @@ ConnectionInfo flow_of(std::uint8_t protocol, const FlowSocketAddress& local,
 
 }  // namespace
 
+DnsOverrideTcpRelay::Server FlowFilterPath::override_server(CaptureState& state) {
+  return [&state]() -> std::optional<asio::ip::tcp::endpoint> {
+    const std::uint32_t target = state.dns_override_target.load();
+    if (target == 0) return std::nullopt;
+    return asio::ip::tcp::endpoint(ipv4_from_raw(target), dns::kPort);
+  };
+}
+
 std::optional<bool> FlowFilterPath::check_netfilter_driver_version() {
   const std::optional<std::string> version = state_.services.flow_divert->driver_version();
   if (!version || version->empty()) {
@@ -197,6 +205,7 @@ void FlowFilterPath::stop() {
   }
   // No query reaches the driver's released sockets after this; none is answered.
   relay_.stop();
+  tcp_relay_.stop();
   state_.nf_initialised = false;
   {
     std::lock_guard lock(state_.nf_udp_mutex);
@@ -377,7 +386,7 @@ void FlowFilterPath::tcp_connect_request(FlowEndpointId id, FlowTcpConnInfo& inf
     return;
   }
   // Pass: a connection to a DNS server may go to the override server instead.
-  dns_override_.redirect_to_override_server(info.remote_address, "TCP connection");
+  dns_override_.redirect_tcp_connection(info.remote_address, tcp_relay_);
 }
 
 void FlowFilterPath::tcp_closed(FlowEndpointId id, const FlowTcpConnInfo&) {

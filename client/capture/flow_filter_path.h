@@ -8,6 +8,7 @@
 
 #include "client/capture/capture_state.h"
 #include "client/capture/dns_override_relay.h"
+#include "client/capture/dns_override_tcp_relay.h"
 
 class DnsOverridePath;
 class FlowFilterConnections;
@@ -21,7 +22,10 @@ class FlowFilterPath : public FlowEventHandler {
  public:
   FlowFilterPath(CaptureState& state, DnsOverridePath& dns_override,
                  FlowFilterConnections& connections)
-      : state_(state), dns_override_(dns_override), connections_(connections) {}
+      : state_(state),
+        dns_override_(dns_override),
+        connections_(connections),
+        tcp_relay_(override_server(state)) {}
 
   // Opens the driver with this object as its handler; false (reported) when it cannot run.
   bool start();
@@ -30,6 +34,8 @@ class FlowFilterPath : public FlowEventHandler {
 
  private:
   std::optional<bool> check_netfilter_driver_version();
+  // The override server's DNS port as it is now, for the TCP relay.
+  static DnsOverrideTcpRelay::Server override_server(CaptureState& state);
   static void add_excluded_processes(std::vector<FlowRule>& rules);
   bool redirect_by_game_redirectors(const ConnectionInfo& flow, FlowTcpConnInfo& info);
   void redirect_to_local_server(FlowTcpConnInfo& info) const;
@@ -62,6 +68,7 @@ class FlowFilterPath : public FlowEventHandler {
   CaptureState& state_;
   DnsOverridePath& dns_override_;
   FlowFilterConnections& connections_;
-  // Last: it goes first, and with it every answer that would still come into this object.
+  // Last: they go first, and with them every answer that would still come into this object.
   DnsOverrideRelay relay_;
+  DnsOverrideTcpRelay tcp_relay_;
 };

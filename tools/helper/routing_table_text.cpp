@@ -148,8 +148,11 @@ std::string routing_table_text(const RoutingTableSpec& spec, bool confinement_ex
   // What comes back on the flow is the user's socket's, as its owner was seen here.
   add_rule(out, spec, "outbound", "meta l4proto udp ct mark set " + steer);
   // Nothing that stays on this machine is diverted, but for the queries to a resolver of this
-  // machine (a local stub resolver), which the program's DNS handling must see.
+  // machine (a local stub resolver), which the program's DNS handling must see: datagrams, and
+  // IPv4 connections, whose queries the program may answer from the override server.
   add_rule(out, spec, "outbound", "udp dport 53 fib daddr type local goto local_dns_out");
+  add_rule(out, spec, "outbound",
+           "meta nfproto ipv4 tcp dport 53 fib daddr type local goto local_dns_out");
   add_rule(out, spec, "outbound", "fib daddr type local return");
   add_rule(out, spec, "outbound", "meta l4proto udp ip saddr . udp sport @quiet4 return");
   add_rule(out, spec, "outbound", "meta l4proto udp ip6 saddr . udp sport @quiet6 return");

@@ -1,7 +1,8 @@
 // The DNS override and the tracker on the simulated flow-filter driver: queries of unconnected
 // sockets go to the override server and their answers come back from the server asked, connected
 // sockets and TCP connections to port 53 are re-addressed when they connect, and a query to a
-// resolver of this machine is asked of the override server by the program.
+// resolver of this machine, as a datagram or over TCP, is asked of the override server by the
+// program.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -9,6 +10,8 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ip/udp.hpp>
+#include <boost/asio/read.hpp>
+#include <boost/asio/write.hpp>
 
 #include <unistd.h>
 
@@ -275,6 +278,168 @@ TEST_F(DnsFlowPathTest, AQueryToALocalResolverIsAskedOfTheOverrideServerAndAnswe
   EXPECT_EQ(server.queries(), 2);
   EXPECT_EQ(drain(stub_peer), 0u);
   EXPECT_TRUE(record->has_ipv4(asio::ip::make_address_v4("45.10.20.31")));
+}
+
+// A DNS server over TCP on port 53 of a loopback address of this run's own (root may bind it):
+// it answers each query of each connection with `answer` under the query's id, framed, and counts
+// the queries.
+class LoopbackTcpDnsServer {
+ public:
+  LoopbackTcpDnsServer(std::uint8_t second, const std::string& answer)
+      : address_(asio::ip::address_v4::bytes_type{
+            127, second, static_cast<unsigned char>((::getpid() >> 8) & 0xff),
+            static_cast<unsigned char>((::getpid() & 0xff) | 1)}),
+        answer_(answer),
+        acceptor_(context_) {
+    boost::system::error_code error;
+    acceptor_.open(asio::ip::tcp::v4(), error);
+    if (!error) acceptor_.set_option(asio::socket_base::reuse_address(true), error);
+    if (!error) acceptor_.bind({address_, 53}, error);
+    if (!error) acceptor_.listen(16, error);
+    if (error) {
+      why_not_ = error.message();
+      return;
+    }
+    acceptor_.non_blocking(true);
+    thread_ = std::thread([this] { serve(); });
+  }
+  ~LoopbackTcpDnsServer() {
+    stopping_ = true;
+    if (thread_.joinable()) thread_.join();
+  }
+  const std::string& why_not() const { return why_not_; }
+  const asio::ip::address_v4& address() const { return address_; }
+  int queries() const { return queries_.load(); }
+
+ private:
+  void serve() {
+    while (!stopping_) {
+      boost::system::error_code error;
+      asio::ip::tcp::socket peer(context_);
+      acceptor_.accept(peer, error);
+      if (error) {
+        std::this_thread::sleep_for(2ms);
+        continue;
+      }
+      peer.non_blocking(false);
+      for (;;) {
+        std::array<std::uint8_t, 2> length{};
+        if (asio::read(peer, asio::buffer(length), error) != 2) break;
+        std::vector<std::uint8_t> query((length[0] << 8) | length[1]);
+        if (asio::read(peer, asio::buffer(query), error) != query.size() || query.size() < 12) {
+          break;
+        }
+        ++queries_;
+        const auto id = static_cast<std::uint16_t>((query[0] << 8) | query[1]);
+        const auto answer =
+            testdns::build(testdns::response("game.example.com", {testdns::a(answer_)}, 1, id));
+        std::vector<std::uint8_t> framed = {static_cast<std::uint8_t>(answer.size() >> 8),
+                                            static_cast<std::uint8_t>(answer.size() & 0xff)};
+        framed.insert(framed.end(), answer.begin(), answer.end());
+        asio::write(peer, asio::buffer(framed), error);
+        if (error) break;
+      }
+    }
+  }
+
+  const asio::ip::address_v4 address_;
+  const std::string answer_;
+  asio::io_context context_;
+  asio::ip::tcp::acceptor acceptor_;
+  std::string why_not_;
+  std::atomic<bool> stopping_{false};
+  std::atomic<int> queries_{0};
+  std::thread thread_;
+};
+
+// The next framed message on `socket`, `got` holding what was read beyond it; empty when none
+// comes whole (a guard against hangs, not a timing check).
+std::vector<std::uint8_t> read_framed(asio::ip::tcp::socket& socket,
+                                      std::vector<std::uint8_t>& got) {
+  std::array<std::uint8_t, 4096> buffer;
+  const auto give_up = std::chrono::steady_clock::now() + 30s;
+  socket.non_blocking(true);
+  while (std::chrono::steady_clock::now() < give_up) {
+    const std::size_t length = got.size() >= 2 ? (got[0] << 8) | got[1] : 0;
+    if (got.size() >= 2 && got.size() >= 2 + length) {
+      std::vector<std::uint8_t> message(got.begin() + 2, got.begin() + 2 + length);
+      got.erase(got.begin(), got.begin() + 2 + length);
+      return message;
+    }
+    boost::system::error_code error;
+    const std::size_t n = socket.read_some(asio::buffer(buffer), error);
+    if (error == asio::error::would_block) {
+      std::this_thread::sleep_for(2ms);
+      continue;
+    }
+    if (error) break;
+    got.insert(got.end(), buffer.begin(), buffer.begin() + n);
+  }
+  return {};
+}
+
+// A game's lookup over TCP to a resolver of this machine (a stub on the loopback) cannot be
+// re-addressed to the override server from the loopback: the program takes the connection and
+// asks the override server each query of it, and the game reads the override server's answers,
+// framed, on the connection it made to the stub, which is never asked.
+TEST_F(DnsFlowPathTest, ATcpLookupToALocalResolverIsAnsweredByTheOverrideServer) {
+  LoopbackTcpDnsServer server(53, "45.10.20.31");
+  LoopbackTcpDnsServer stub(54, "45.10.20.53");
+  for (const auto* each : {&server, &stub}) {
+    if (!each->why_not().empty()) {
+      GTEST_SKIP() << "port 53 of " << each->address().to_string()
+                   << " cannot be bound (needs root): " << each->why_not();
+    }
+  }
+  ASSERT_TRUE(start_with_override(QString::fromStdString(server.address().to_string())));
+
+  asio::ip::tcp::socket tcp(context);
+  ASSERT_FALSE(harness.flow->connect_tcp(H::kOtherPid, tcp, {stub.address(), 53}).error);
+  std::vector<std::uint8_t> stream;
+  for (const std::uint16_t id : {0x1111, 0x2222}) {
+    const auto query = testdns::build(testdns::query("game.example.com", 1, id));
+    stream.push_back(static_cast<std::uint8_t>(query.size() >> 8));
+    stream.push_back(static_cast<std::uint8_t>(query.size() & 0xff));
+    stream.insert(stream.end(), query.begin(), query.end());
+  }
+  // Both queries in one write.
+  asio::write(tcp, asio::buffer(stream));
+  std::vector<std::uint8_t> read;
+  for (const std::uint16_t id : {0x1111, 0x2222}) {
+    const auto answer = read_framed(tcp, read);
+    ASSERT_FALSE(answer.empty());
+    EXPECT_EQ(testdns::u16(answer, 0), id);
+    EXPECT_EQ(testdns::answer_addresses(answer), std::vector<std::string>{"45.10.20.31"});
+  }
+  EXPECT_EQ(server.queries(), 2);
+  EXPECT_EQ(stub.queries(), 0);
+}
+
+// What the flow path does with a connection that passes, for the DNS override.
+TEST(DnsOverrideFlowDecision, AConnectionToALocalResolverIsRelayedAndOneToAnyOtherReaddressed) {
+  using Path = DnsOverridePath;
+  constexpr std::uint32_t kTarget = 0x08080808;
+  constexpr std::uint32_t kServer = 0x09090909;
+  constexpr std::uint32_t kStub = 0x3500007f;
+  struct Case {
+    const char* name;
+    Path::ConnectFacts facts;
+    Path::FlowQuery expected;
+  };
+  const Case cases[] = {
+      {"to a resolver of another host",
+       {kTarget, kServer, 53, false},
+       Path::FlowQuery::readdressed},
+      {"to a resolver on the loopback", {kTarget, kStub, 53, true}, Path::FlowQuery::relayed},
+      {"to another port of the loopback", {kTarget, kStub, 853, true}, Path::FlowQuery::as_sent},
+      {"to another port of another host", {kTarget, kServer, 80, false}, Path::FlowQuery::as_sent},
+      {"no override server", {0, kStub, 53, true}, Path::FlowQuery::as_sent},
+      {"to the override server itself", {kTarget, kTarget, 53, false}, Path::FlowQuery::as_sent},
+      {"not IPv4", {kTarget, 0, 53, true}, Path::FlowQuery::as_sent},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Path::decide_connect(c.facts), c.expected) << c.name;
+  }
 }
 
 // What the flow path does with a datagram that passes, for the DNS override.

@@ -152,8 +152,13 @@ TEST(HelperTables, TheTableSteersOnlyItsControlGroupAndConfinesItsAnswerSockets)
       "local_dns_out\n";
   const std::string local =
       "add rule inet velquor_route_1000 outbound fib daddr type local return\n";
+  const std::string local_dns_tcp =
+      "add rule inet velquor_route_1000 outbound meta nfproto ipv4 tcp dport 53 fib daddr type "
+      "local goto local_dns_out\n";
   ASSERT_NE(text.find(local_dns), std::string::npos);
   EXPECT_LT(text.find(local_dns), text.find(local));
+  ASSERT_NE(text.find(local_dns_tcp), std::string::npos);
+  EXPECT_LT(text.find(local_dns_tcp), text.find(local));
   for (const char* line : {
            "add rule inet velquor_route_1000 local_dns_out meta mark set 0x565103e8",
            "add rule inet velquor_route_1000 prerouting iif lo udp sport 53 fib saddr type local "

@@ -1026,19 +1026,24 @@ TEST_F(ToolRoutingTest, TheSystemsIperf3IsRoutedThroughTheNamedServer) {
   EXPECT_NE(setups.find("\"fs_alias\":\"fra-fs1\""), std::string::npos) << setups;
 }
 
-// A DNS server on port 53 of one address of a namespace: it answers each A query with one
-// address of its own under the query's id and question, and counts the queries.
+// A DNS server on port 53 of one address of a namespace, over UDP and over TCP: it answers each A
+// query with one address of its own under the query's id and question, and counts the queries.
 class DnsPeer {
  public:
   DnsPeer(const testns::Namespace& ns, const std::string& address, const std::string& answer) {
     inet_pton(AF_INET, answer.c_str(), answer_.data());
     ns.run([&] {
-      fd_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
       sockaddr_in local{};
       local.sin_family = AF_INET;
       local.sin_port = htons(53);
       inet_pton(AF_INET, address.c_str(), &local.sin_addr);
-      bound_ = ::bind(fd_, reinterpret_cast<sockaddr*>(&local), sizeof(local)) == 0;
+      fd_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+      tcp_fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      const int on = 1;
+      ::setsockopt(tcp_fd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
+      bound_ = ::bind(fd_, reinterpret_cast<sockaddr*>(&local), sizeof(local)) == 0 &&
+               ::bind(tcp_fd_, reinterpret_cast<sockaddr*>(&local), sizeof(local)) == 0 &&
+               ::listen(tcp_fd_, 8) == 0;
     });
     if (bound_) thread_ = std::thread([this] { serve(); });
   }
@@ -1046,15 +1051,71 @@ class DnsPeer {
     stopping_ = true;
     if (thread_.joinable()) thread_.join();
     ::close(fd_);
+    ::close(tcp_fd_);
   }
   bool bound() const { return bound_; }
   int queries() const { return queries_.load(); }
+  int tcp_queries() const { return tcp_queries_.load(); }
 
  private:
+  // The answer to `query`; empty when it is no question.
+  std::vector<std::uint8_t> answer_to(const std::uint8_t* query, std::size_t n) const {
+    if (n < 17) return {};
+    // The question: its name up to the zero label, then type and class.
+    std::size_t end = 12;
+    while (end < n && query[end] != 0) end += query[end] + 1u;
+    end += 5;
+    if (end > n) return {};
+    std::vector<std::uint8_t> answer(query, query + end);
+    answer[2] = 0x81;  // a response, recursion desired
+    answer[3] = 0x80;  // recursion available, no error
+    answer[7] = 1;     // one answer
+    answer[9] = answer[11] = 0;
+    const std::uint8_t record[] = {0xc0, 0x0c, 0, 1, 0, 1, 0, 0, 0, 60, 0, 4};
+    answer.insert(answer.end(), std::begin(record), std::end(record));
+    answer.insert(answer.end(), answer_.begin(), answer_.end());
+    return answer;
+  }
+
+  // Reads exactly `n` bytes of a connection; false when it ended first.
+  static bool read_exact(int fd, std::uint8_t* into, std::size_t n) {
+    for (std::size_t got = 0; got < n;) {
+      pollfd one{fd, POLLIN, 0};
+      if (::poll(&one, 1, 5000) != 1) return false;
+      const ssize_t r = ::recv(fd, into + got, n - got, 0);
+      if (r <= 0) return false;
+      got += static_cast<std::size_t>(r);
+    }
+    return true;
+  }
+
+  // One connection's queries, each a two-byte length and the message, until it ends.
+  void serve_connection(int fd) {
+    std::uint8_t length[2];
+    while (!stopping_ && read_exact(fd, length, 2)) {
+      std::vector<std::uint8_t> query((length[0] << 8) | length[1]);
+      if (!read_exact(fd, query.data(), query.size())) break;
+      ++tcp_queries_;
+      ++queries_;
+      const std::vector<std::uint8_t> answer = answer_to(query.data(), query.size());
+      if (answer.empty()) break;
+      std::vector<std::uint8_t> framed = {static_cast<std::uint8_t>(answer.size() >> 8),
+                                          static_cast<std::uint8_t>(answer.size() & 0xff)};
+      framed.insert(framed.end(), answer.begin(), answer.end());
+      if (::send(fd, framed.data(), framed.size(), MSG_NOSIGNAL) <= 0) break;
+    }
+    ::close(fd);
+  }
+
   void serve() {
     while (!stopping_) {
-      pollfd one{fd_, POLLIN, 0};
-      if (::poll(&one, 1, 100) <= 0) continue;
+      pollfd both[] = {{fd_, POLLIN, 0}, {tcp_fd_, POLLIN, 0}};
+      if (::poll(both, 2, 100) <= 0) continue;
+      if (both[1].revents & POLLIN) {
+        const int connection = ::accept4(tcp_fd_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (connection >= 0) serve_connection(connection);
+      }
+      if (!(both[0].revents & POLLIN)) continue;
       std::uint8_t query[512];
       sockaddr_storage from{};
       socklen_t length = sizeof(from);
@@ -1062,28 +1123,19 @@ class DnsPeer {
           ::recvfrom(fd_, query, sizeof(query), 0, reinterpret_cast<sockaddr*>(&from), &length);
       if (n < 17) continue;
       ++queries_;
-      // The question: its name up to the zero label, then type and class.
-      std::size_t end = 12;
-      while (end < static_cast<std::size_t>(n) && query[end] != 0) end += query[end] + 1u;
-      end += 5;
-      if (end > static_cast<std::size_t>(n)) continue;
-      std::vector<std::uint8_t> answer(query, query + end);
-      answer[2] = 0x81;  // a response, recursion desired
-      answer[3] = 0x80;  // recursion available, no error
-      answer[7] = 1;     // one answer
-      answer[9] = answer[11] = 0;
-      const std::uint8_t record[] = {0xc0, 0x0c, 0, 1, 0, 1, 0, 0, 0, 60, 0, 4};
-      answer.insert(answer.end(), std::begin(record), std::end(record));
-      answer.insert(answer.end(), answer_.begin(), answer_.end());
+      const std::vector<std::uint8_t> answer = answer_to(query, static_cast<std::size_t>(n));
+      if (answer.empty()) continue;
       ::sendto(fd_, answer.data(), answer.size(), 0, reinterpret_cast<sockaddr*>(&from), length);
     }
   }
 
   std::array<std::uint8_t, 4> answer_{};
   int fd_ = -1;
+  int tcp_fd_ = -1;
   bool bound_ = false;
   std::atomic<bool> stopping_{false};
   std::atomic<int> queries_{0};
+  std::atomic<int> tcp_queries_{0};
   std::thread thread_;
 };
 
@@ -1110,9 +1162,10 @@ class StubResolverRoutingTest : public UserRoutingTest {
       for (QJsonValueRef app : apps) {
         QJsonObject entry = app.toObject();
         if (entry["name"].toString() != QLatin1String("Relay Arena")) continue;
-        entry["proxy_rules"] =
-            QStringLiteral("pass udp { file: relayarena.exe; remote_port: 53; } ") +
-            entry["proxy_rules"].toString();
+        entry["proxy_rules"] = QStringLiteral(
+                                   "pass udp { file: relayarena.exe; remote_port: 53; } "
+                                   "pass tcp { file: relayarena.exe; remote_port: 53; } ") +
+                               entry["proxy_rules"].toString();
         app = entry;
       }
       catalogue["sorted_apps"] = apps;
@@ -1123,11 +1176,14 @@ class StubResolverRoutingTest : public UserRoutingTest {
 
   // `argv` as the user, in a mount namespace of its own whose resolver configuration names only
   // the stub, as systemd-resolved writes it, and whose name service asks DNS alone.
+  // With `options` "use-vc" the C library asks over TCP.
   std::vector<std::string> with_stub_resolver(std::vector<std::string> argv,
-                                              const std::string& nameserver = "127.0.0.53") {
+                                              const std::string& nameserver = "127.0.0.53",
+                                              const std::string& options = "") {
     const fs::path resolv = folder / "resolv.conf";
     const fs::path nsswitch = folder / "nsswitch.conf";
-    std::ofstream(resolv) << "nameserver " << nameserver << "\noptions timeout:2 attempts:2\n";
+    std::ofstream(resolv) << "nameserver " << nameserver << "\noptions timeout:2 attempts:2"
+                          << (options.empty() ? "" : " " + options) << "\n";
     std::ofstream(nsswitch) << "hosts: dns\n";
     std::vector<std::string> wrapped = {
         "/usr/bin/unshare",
@@ -1177,6 +1233,65 @@ TEST_F(StubResolverRoutingTest,
     EXPECT_NE(log.find(std::string(resolver) + ":53 [relayarena.exe"), std::string::npos) << log;
   }
   EXPECT_EQ(stub.queries(), 0);
+}
+
+// The same lookup over TCP (the C library's "use-vc", as it asks again when an answer was too long
+// for a datagram): the game's connection to the stub is taken by the program, which asks the
+// override server each query and writes its answers back on the game's connection; one to a
+// resolver of another host is re-addressed to the override server. The stub is never asked.
+TEST_F(StubResolverRoutingTest,
+       AGamesLookupOverTcpThroughTheLocalStubOrAnyResolverGetsTheOverrides) {
+  DnsPeer stub(*spaces.host, "127.0.0.53", "45.10.20.53");
+  DnsPeer override_server(*spaces.server, kOverrideServer, "45.10.20.31");
+  ASSERT_TRUE(stub.bound() && override_server.bound());
+  const std::string getent = game_copy("/usr/bin/getent");
+  int asked = 0;
+  for (const char* resolver : {"127.0.0.53", "12.34.56.78"}) {
+    SCOPED_TRACE(resolver);
+    std::string error;
+    games.push_back(spaces.host->spawn(
+        with_stub_resolver({getent, "ahostsv4", "game.example.com"}, resolver, "use-vc"), error));
+    ASSERT_TRUE(games.back()) << error;
+    testns::Child& game = *games.back();
+    std::string said;
+    while (const auto line = game.read_line(15000)) said += *line + "\n";
+    EXPECT_EQ(game.wait(5000), std::optional<int>(0)) << said;
+    EXPECT_NE(said.find("45.10.20.31"), std::string::npos) << said;
+    EXPECT_EQ(said.find("45.10.20.53"), std::string::npos) << said;
+    // Asked over TCP, and only so.
+    EXPECT_GT(override_server.tcp_queries(), asked);
+    asked = override_server.tcp_queries();
+    EXPECT_EQ(override_server.queries(), override_server.tcp_queries());
+    const std::string log = program_log();
+    EXPECT_NE(log.find(std::string(resolver) + ":53 [relayarena.exe"), std::string::npos) << log;
+  }
+  EXPECT_EQ(stub.queries(), 0);
+}
+
+// The same system without an override server for the user's country.
+class StubResolverWithoutOverrideTest : public StubResolverRoutingTest {
+ protected:
+  std::vector<std::string> program_arguments() override { return {}; }
+};
+
+// Without the override, a game's lookup over TCP through the local stub still reaches the stub:
+// the connection passes the program (which is shown it) and goes on to the resolver asked.
+TEST_F(StubResolverWithoutOverrideTest, AGamesLookupOverTcpThroughTheLocalStubIsAnsweredByIt) {
+  DnsPeer stub(*spaces.host, "127.0.0.53", "45.10.20.53");
+  ASSERT_TRUE(stub.bound());
+  const std::string getent = game_copy("/usr/bin/getent");
+  std::string error;
+  games.push_back(spaces.host->spawn(
+      with_stub_resolver({getent, "ahostsv4", "game.example.com"}, "127.0.0.53", "use-vc"), error));
+  ASSERT_TRUE(games.back()) << error;
+  testns::Child& game = *games.back();
+  std::string said;
+  while (const auto line = game.read_line(15000)) said += *line + "\n";
+  EXPECT_EQ(game.wait(5000), std::optional<int>(0)) << said;
+  EXPECT_NE(said.find("45.10.20.53"), std::string::npos) << said;
+  EXPECT_GT(stub.tcp_queries(), 0);
+  const std::string log = program_log();
+  EXPECT_NE(log.find("127.0.0.53:53 [relayarena.exe"), std::string::npos) << log;
 }
 
 }  // namespace
