@@ -1,37 +1,42 @@
 #!/usr/bin/env bash
 # The program at rest as a user's `make run` starts it, per thread and per page: what each of the
-# installed program's threads costs of one core (user and system time from
-# /proc/<pid>/task/<tid>/stat over a window), first just after the login with nothing routed, then
-# with the demo game routed at its own rate on every page that the side bar opens, on the routed
-# connection's details and on the game's own page, each window a rest after the last input; and the client log's lines a minute and the frames the windows drew (the render
-# loop's own lines, qt.scenegraph.time.renderloop) meanwhile. Run by hand, as root (it makes a
-# user of its own, as the end-to-end run of a user does, in a network and mount namespace of its
-# own, with the helper installed into layers over the folders it goes to); never by ctest:
+# installed program's threads costs of one core, on every page that the side bar opens and on the
+# game's own page, first with nothing routed, then with the demo game routed at its own rate (and
+# on the routed connection's details), each a rest after the last input; and the client log's
+# lines a minute and the frames the windows drew (the render loop's own lines,
+# qt.scenegraph.time.renderloop) meanwhile. Run by hand, as root (it makes a user of its own, as
+# the end-to-end run of a user does, in a network and mount namespace of its own, with the helper
+# installed into layers over the folders it goes to); never by ctest:
 #
-#   bench/idle/routed_at_rest.sh [SOURCE [BUILD]] [--rest S] [--window S] [--windows N]
-#                                [--hold S] [--pages NAME,...]
+#   bench/idle/routed_at_rest.sh [SOURCE [BUILD]] [--rest S] [--minutes M] [--hold S]
+#                                [--pages NAME,...] [--states rest,routed]
 #
 # SOURCE gives scripts/run-program, BUILD the program (default: this checkout and its build/).
-# Each page's figure is the median of N windows (default 3 windows of 10 s after 60 s of rest).
-# --pages measures only the routed pages named (their names in the page loader's log line, as
-# ConnectionPage,ConnectionDetails,HomePage); the run still opens every page on its way.
+# Each page is measured over one window of M whole minutes (default 1) after S seconds of rest
+# (default 60): what comes every few tens of seconds (the demo game's new session, a refresh)
+# falls inside it. Every thread that ran in the window counts: one that started in it from
+# nothing, one that ended in it by its last reading (threads are read every second), and the
+# time of threads no reading saw is the process's own total less theirs. The run ends with a
+# summary, a line per page and state.
+# --pages measures only the pages named (their names in the page loader's log line, as
+# ConnectionPage,ConnectionDetails,HomePage), --states only the states named; the run still opens
+# every page on its way.
 # VQ_RUN_PLATFORM=sim measures the simulated platform's run instead, as the calling user (its
 # demo game's datagrams are then carried by the simulated divert: no helper, no flow-divert
 # threads).
-# --hold S keeps the program running S seconds more on the last page measured after the last
-# window, with its threads listed, for perf or strace to attach to from outside: with --pages, on
-# the last page named (the run ends there); without, on Profile, the last page.
+# --hold S keeps the program running S seconds more on the last page measured, with its threads
+# listed, for perf or strace to attach to from outside.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
 build_dir=""
-rest=60 window=10 windows=3 hold=0 pages=""
+rest=60 minutes=1 hold=0 pages="" states=rest,routed
 positional=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --rest) rest=$2; shift 2 ;;
-    --window) window=$2; shift 2 ;;
-    --windows) windows=$2; shift 2 ;;
+    --minutes) minutes=$2; shift 2 ;;
+    --states) states=$2; shift 2 ;;
     --hold) hold=$2; shift 2 ;;
     --pages) pages=",$2,"; shift 2 ;;
     *) positional+=("$1"); shift ;;
@@ -49,7 +54,7 @@ if [ "$platform" = system ]; then
   [ "$(id -u)" -eq 0 ] || skip "the system platform's run as a user needs root here"
   if [ -z "${VQ_BENCH_IN_NAMESPACE:-}" ]; then
     VQ_BENCH_IN_NAMESPACE=1 exec unshare --net --mount -- "$0" "$source_dir" "$build_dir" \
-      --rest "$rest" --window "$window" --windows "$windows" --hold "$hold" \
+      --rest "$rest" --minutes "$minutes" --states "$states" --hold "$hold" \
       ${pages:+--pages "${pages:1:-1}"}
   fi
   mount --make-rprivate /
@@ -136,12 +141,13 @@ wait_for_program "$runner" "run-program"
 
 # Each thread's time on a core so far: "tid name time" a line, in nanoseconds where the kernel
 # keeps schedstat (its run time, user and system together, to the nanosecond), else in clock ticks
-# of stat (user plus system time): a 10 s window then tells 0.1 % steps only.
+# of stat (user plus system time).
 if [ -r /proc/self/schedstat ]; then per_second=1000000000; else per_second=$(getconf CLK_TCK); fi
+clock_ticks=$(getconf CLK_TCK)
 thread_ticks() {
   local task stat name rest_fields ran
   for task in /proc/"$program_pid"/task/*; do
-    stat=$(cat "$task/stat" 2>/dev/null) || continue
+    stat=$(<"$task/stat") 2>/dev/null || continue
     ran=""
     if [ "$per_second" = 1000000000 ]; then
       read -r ran _ <"$task/schedstat" 2>/dev/null || continue
@@ -161,122 +167,174 @@ thread_ticks() {
     echo "${task##*/} $name ${ran:-$((${12} + ${13}))}"
   done
 }
-# One window: each thread's share of one core, and the whole process's, as "name percent" lines
-# (threads of one name summed), then "total percent" and "log lines-a-minute".
+# The whole process's user and system time in clock ticks: the kernel adds a thread's time to it
+# when the thread ends, so it holds even threads too short for any reading of thread_ticks.
+process_ticks() {
+  local stat
+  stat=$(<"/proc/$program_pid/stat")
+  # shellcheck disable=SC2086
+  set -- ${stat##*) }
+  echo $((${12} + ${13}))
+}
+
+# One window of `minutes` whole minutes: each thread's share of one core and the whole process's,
+# as "name percent" lines (threads of one name summed), then "total", "log-lines-a-minute" and
+# "frames-a-second". The threads are read every second: one that starts inside the window counts
+# from nothing, one that ends inside it by its last reading, and what no reading saw (a thread of
+# less than a second) is the process's total less the threads' sum.
 measure_window() {
-  local before after lines_before lines_after
-  before=$(thread_ticks)
+  local tid name ran lines_before lines_after frames_before frames_after start end deadline
+  local process_before process_after
+  local -A first=() last=() names=()
+  while read -r tid name ran; do
+    first[$tid]=$ran last[$tid]=$ran names[$tid]=$name
+  done < <(thread_ticks)
+  process_before=$(process_ticks)
   lines_before=$(wc -l <"$run_dir/client.log")
   frames_before=$(grep -c "rame rendered" "$work/out")
-  local start end
   start=$(date +%s.%N)
-  sleep "$window"
-  after=$(thread_ticks)
+  deadline=$(echo "$start + $minutes * 60" | bc -l)
+  while :; do
+    left=$(echo "$deadline - $(date +%s.%N)" | bc -l)
+    if (($(echo "$left > 1" | bc -l))); then sleep 1; else sleep "$(echo "if ($left > 0) $left else 0" | bc -l)"; fi
+    while read -r tid name ran; do
+      [ -n "${first[$tid]+set}" ] || first[$tid]=0
+      last[$tid]=$ran names[$tid]=$name
+    done < <(thread_ticks)
+    (($(echo "$left > 1" | bc -l))) || break
+  done
+  process_after=$(process_ticks)
   end=$(date +%s.%N)
   lines_after=$(wc -l <"$run_dir/client.log")
   # The window's lines, for the kinds the page's report names.
-  sed -n "$((lines_before + 1)),${lines_after}p" "$run_dir/client.log" >>"$work/window.log"
+  sed -n "$((lines_before + 1)),${lines_after}p" "$run_dir/client.log" >"$work/window.log"
   frames_after=$(grep -c "rame rendered" "$work/out")
-  awk -v hz="$per_second" -v seconds="$(echo "$end - $start" | bc -l)" \
-    -v lines=$((lines_after - lines_before)) -v frames=$((frames_after - frames_before)) '
-    NR == FNR { was[$1] = $3; next }
-    { used = $3 - ($1 in was ? was[$1] : $3); by[$2] += used; total += used }
-    END {
-      for (name in by) printf "%s %.2f\n", name, 100 * by[name] / hz / seconds
-      printf "total %.2f\n", 100 * total / hz / seconds
-      printf "log-lines-a-minute %.0f\n", lines * 60 / seconds
-      printf "frames-a-second %.2f\n", frames / seconds
-    }' <(echo "$before") <(echo "$after")
+  for tid in "${!first[@]}"; do echo "${names[$tid]} $((last[$tid] - first[$tid]))"; done |
+    awk -v hz="$per_second" -v seconds="$(echo "$end - $start" | bc -l)" \
+      -v process=$((process_after - process_before)) -v ticks="$clock_ticks" \
+      -v lines=$((lines_after - lines_before)) -v frames=$((frames_after - frames_before)) '
+      { by[$1] += $2; sum += $2 }
+      END {
+        for (name in by) printf "%s %.2f\n", name, 100 * by[name] / hz / seconds
+        whole = 100 * process / ticks / seconds
+        unseen = whole - 100 * sum / hz / seconds
+        if (unseen >= 0.05) printf "(threads-no-reading-saw) %.2f\n", unseen
+        printf "total %.2f\n", whole
+        printf "log-lines-a-minute %.0f\n", lines * 60 / seconds
+        printf "frames-a-second %.2f\n", frames / seconds
+      }'
 }
-# The median of `windows` windows per name, busiest first.
+# A page measured: `rest` seconds after the last input, then one window of `minutes` minutes;
+# its rows busiest first, and a line of the summary printed at the end.
 measure_page() {
-  local page=$1 all="" i
+  local page=$1 state=$2 all
   sleep "$rest"
-  : >"$work/window.log"
-  for i in $(seq "$windows"); do all+=$(measure_window)$'\n'; done
-  echo "== $page: median of $windows windows of ${window} s, ${rest} s after the last input"
-  echo "$all" | awk 'NF == 2 { v[$1] = v[$1] " " $2 }
-    END {
-      for (name in v) {
-        n = split(v[name], a, " ")
-        for (i = 1; i <= n; ++i) for (j = i + 1; j <= n; ++j) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
-        printf "%s %s\n", name, (n % 2) ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
-      }
-    }' | sort -k2,2 -g -r | awk '
-      $1 == "total" { total = $0; next } $1 == "log-lines-a-minute" { log_line = $0; next }
+  all=$(measure_window)
+  echo "== $page, $state: ${minutes} min, ${rest} s after the last input"
+  echo "$all" | sort -k2,2 -g -r | awk '
+      $1 == "total" { total = $2; next } $1 == "log-lines-a-minute" { log_lines = $2; next }
       $1 == "frames-a-second" { frames = $2; next }
-      $2 >= 0.05 { rows = rows sprintf("  %-24s %6.2f %%\n", $1, $2); next }
+      $2 >= 0.05 { rows = rows sprintf("  %-28s %6.2f %%\n", $1, $2); next }
       { quiet += 1 }
-      END { split(total, t, " "); printf "  %-24s %6.2f %%\n", "whole process", t[2]; printf "%s", rows
+      END { printf "  %-28s %6.2f %%\n", "whole process", total; printf "%s", rows
             printf "  (%d threads under 0.05 %%)\n", quiet
-            split(log_line, l, " "); printf "  client.log: %s lines a minute\n", l[2]
+            printf "  client.log: %s lines a minute\n", log_lines
             printf "  frames drawn: %s a second\n", frames }'
-  # What the log wrote: its most frequent lines over the windows, numbers and addresses blanked.
+  # What the log wrote: its most frequent lines over the window, numbers and addresses blanked.
   echo "  most frequent lines of the log:"
   sed -E 's/^[0-9:.]+ //; s/0x[0-9a-f]+/0x…/g; s/[0-9]+/N/g' "$work/window.log" | sort | uniq -c |
     sort -rn | head -n 5 | sed 's/^/    /'
+  busiest=$(echo "$all" | grep -vE '^(total|log-lines-a-minute|frames-a-second) ' |
+    sort -k2,2 -g -r | head -n 3 | awk '{ printf "  %s %s", $1, $2 }')
+  printf "%-20s %-8s %6.2f %%%s\n" "$page" "$state" \
+    "$(echo "$all" | awk '$1 == "total" { print $2 }')" "$busiest" >>"$work/summary"
 }
-
-log_in_as_the_demo_account 120
-sleep 4
-# The quick-setup tour's "Explore on my own": Home, nothing routed.
-hands click 562 626
-echo "program $build_dir/client/Velquor (pid $program_pid), platform $platform"
-measure_page "Home, nothing routed"
-
-# The library, Demo Arena, Europe, Apply routes (open_demo_game clicks the tour's button first,
-# which is gone by now and hits nothing); the program then shows Connections.
-open_demo_game
-choose_europe
-apply_demo_routes
-wait_log "\[GamePage\] Apply automatic routes" "Apply routes was not pressed on Demo Arena" 30
-wait_log "\[demoarena \(pid [0-9]+\) / Demo Arena\] -> proxify" "the proxy took no flow of the game" 60
-# The page loader names each page it shows in the log: a step waits for its page.
-shown() { echo "\[Pages\] Shown: $1\$"; }
-# A routed page measured, unless --pages leaves it out.
+# Whether the page `name` in the state `state` is asked for; with --pages, how many are left.
+wanted() {
+  [[ ",$states," == *",$2,"* ]] || return 1
+  [ "$1:$2" != ConnectionDetails:rest ] || return 1
+  [ -z "$pages" ] || [[ $pages == *",$1,"* ]]
+}
+to_measure=-1
+if [ -n "$pages" ]; then
+  to_measure=0
+  for name in ${pages//,/ }; do
+    for state in rest routed; do wanted "$name" "$state" && to_measure=$((to_measure + 1)); done
+  done
+fi
+# The program held for perf or strace once the last page asked for has been measured.
 hold_here() {
   [ "$hold" -gt 0 ] || return 0
   echo "== holding the program (pid $program_pid) for $hold s; its threads:"
   thread_ticks | awk '{ printf "  %s %s\n", $1, $2 }'
   sleep "$hold"
 }
-# The pages --pages names that are still to be measured.
-pages_left=$(echo "${pages//,/ }" | wc -w)
-measure_routed() {
-  local name=$1 title=$2
-  [ -z "$pages" ] || [[ $pages == *",$name,"* ]] || return 0
-  measure_page "$title, the demo game routed"
-  [ -n "$pages" ] || return 0
-  pages_left=$((pages_left - 1))
-  if [ "$pages_left" -eq 0 ]; then
-    hold_here
-    exit 0
-  fi
+finish_run() {
+  hold_here
+  echo "== summary: the whole process and its three busiest threads, % of one core over ${minutes} min"
+  cat "$work/summary"
+  exit 0
 }
-wait_log "$(shown ConnectionPage)" "the program did not show Connections after the routes" 30
-measure_routed ConnectionPage "Connections"
-# The routed connection's details: the eye of its row.
-click_until_log 1309 392 "$(shown ConnectionDetails)" "the connection's details did not open"
-measure_routed ConnectionDetails "Connection details"
-# The side bar's entries, one after another from the top, then Profile at its foot; Demo Arena's
-# own page from the library's search between them.
-side_bar_page() {
-  local y=$1 name=$2 title=$3
-  click_until_log 37 "$y" "$(shown "$name")" "the side bar did not open $title"
-  measure_routed "$name" "$title"
+# A page measured in the state `state` (rest: nothing routed; routed: the demo game routed),
+# unless --pages or --states leaves it out; the run ends after the last page asked for.
+measure() {
+  local name=$1 title=$2 state=$3
+  wanted "$name" "$state" || return 0
+  measure_page "$title" "$state"
+  to_measure=$((to_measure - 1))
+  [ "$to_measure" -ne 0 ] || finish_run
 }
-side_bar_page 105 HomePage "Home"
-side_bar_page 210 GamesLibrary "Library"
+# The page loader names each page it shows in the log: a step waits for its page.
+shown() { echo "\[Pages\] Shown: $1\$"; }
+# The side bar's entries from the top (Profile at its foot), their places and names.
+side_bar=(158:ConnectionPage:Connections 210:GamesLibrary:Library
+  263:CommunityServers:"Community servers" 316:Diagnostics:"Network Analyzer"
+  369:PerformanceBoost:"PC Boost" 422:MultiInternet:"Multi internet"
+  475:TrafficShaper:"Traffic Shaper" 528:GeneralSettings:"General Settings" 581:Help:"Help Center"
+  708:Profile:Profile)
+# Every page of the side bar in the state `state`, with Demo Arena's page from the library's
+# search after the library; Connections first where it is already shown.
+tour() {
+  local state=$1 entry y name title
+  for entry in "${side_bar[@]}"; do
+    IFS=: read -r y name title <<<"$entry"
+    if [ "$(grep -oE "\[Pages\] Shown: .*$" "$run_dir/client.log" | tail -n 1)" != "[Pages] Shown: $name" ]; then
+      click_until_log 37 "$y" "$(shown "$name")" "the side bar did not open $title"
+    fi
+    measure "$name" "$title" "$state"
+    if [ "$name" = GamesLibrary ]; then
+      hands click 857 203 type "Demo Arena"
+      sleep 1.5
+      click_until_log 377 285 "$(shown GamePage)" "Demo Arena's page did not open from the library's search"
+      measure GamePage "Demo Arena's page" "$state"
+      [ "$state" = routed ] || continue
+      # The routed connection's details, from Connections' eye, after the game's page.
+      click_until_log 37 158 "$(shown ConnectionPage)" "the side bar did not open Connections"
+      click_until_log 1309 392 "$(shown ConnectionDetails)" "the connection's details did not open"
+      measure ConnectionDetails "Connection details" "$state"
+    fi
+  done
+}
+
+log_in_as_the_demo_account 120
+sleep 4
+# The quick-setup tour's "Explore on my own": Home, nothing routed.
+hands click 562 626
+wait_log "$(shown HomePage)" "the program did not show Home after the tour" 30
+echo "program $build_dir/client/Velquor (pid $program_pid), platform $platform"
+measure HomePage Home rest
+tour rest
+
+# The library, Demo Arena, Europe, Apply routes; the program then shows Connections.
+click_until_log 37 210 "$(shown GamesLibrary)" "the side bar did not open the library"
 hands click 857 203 type "Demo Arena"
 sleep 1.5
 click_until_log 377 285 "$(shown GamePage)" "Demo Arena's page did not open from the library's search"
-measure_routed GamePage "Demo Arena's page"
-side_bar_page 263 CommunityServers "Community servers"
-side_bar_page 316 Diagnostics "Network Analyzer"
-side_bar_page 369 PerformanceBoost "PC Boost"
-side_bar_page 422 MultiInternet "Multi internet"
-side_bar_page 475 TrafficShaper "Traffic Shaper"
-side_bar_page 528 GeneralSettings "General Settings"
-side_bar_page 581 Help "Help Center"
-side_bar_page 708 Profile "Profile"
-hold_here
+choose_europe
+apply_demo_routes
+wait_log "\[demoarena \(pid [0-9]+\) / Demo Arena\] -> proxify" "the proxy took no flow of the game" 60
+wait_log "$(shown ConnectionPage)" "the program did not show Connections after the routes" 30
+tour routed
+click_until_log 37 105 "$(shown HomePage)" "the side bar did not open Home"
+measure HomePage Home routed
+finish_run

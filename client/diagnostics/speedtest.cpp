@@ -601,7 +601,8 @@ void Speedtest::addStream(bool upload) {
                                : endpoints_.downloadTemplate.arg(result_->server.host)
                                      .arg(requestSize_)
                                      .arg(requestSize_));
-  log_debug(upload ? "New upload stream" : "New download stream");
+  // Counted, not logged one by one: the phase's result says how many there were.
+  ++transfer_->requests;
   auto* worker = new SpeedtestWorker(spec);
   const State creation = state_;
   transfer_->active.push_back(worker);
@@ -710,13 +711,10 @@ void Speedtest::takeSample() {
   const float sample =
       static_cast<float>(transfer_->bytesSinceSample * 0.008 / static_cast<double>(interval));
   transfer_->samples.push_back(sample);
+  // Ten samples a second: the phase's result gives their count, not a line each.
   if (transfer_->dataTransferred && state_ != Done) {
-    setCurrentMbps(currentSpeed(msSinceFirstByte(), 0));
+    setCurrentMbps(speedOfSamples(transfer_->samples, 0));
   }
-  log_debug_format(
-      boost::format("  [sample] %1% Mbps (cur_size=%2% KB, interval=%3% ms, streams=%4%)") %
-      one_decimal(sample).toStdString() % (transfer_->bytesSinceSample / 1024) % interval %
-      transfer_->active.size());
   const std::size_t active = transfer_->active.size();
   const std::size_t n = transfer_->samples.size();
   if (state_ == UploadTest && active >= 1 &&
@@ -741,13 +739,16 @@ float Speedtest::speedOfSamples(const std::vector<float>& samples, int skipFirst
   return tailMean(samples, 0.1f, 5, skipFirst);
 }
 
-void Speedtest::logTestResult(const char* title, qint64 ms, float speed, float volume) {
+void Speedtest::logTestResult(const char* title, qint64 ms, float speed, float volume,
+                              const TransferPhase& phase) {
   if (log_threshold >= static_cast<int>(LogLevel::Debug)) {
     log_debug(title);
     log_debug_format(boost::format("  duration: %1% ms") % ms);
     log_debug_format(boost::format("  speed: %1% mbps") % one_decimal(speed).toStdString());
     log_debug_format(boost::format("  volume: %1% MB") %
                      one_decimal(static_cast<double>(volume) / 1048576.0).toStdString());
+    log_debug_format(boost::format("  requests: %1%, samples: %2%") % phase.requests %
+                     phase.samples.size());
   } else {
     log_info_format(boost::format("%1% mbps") % one_decimal(speed).toStdString());
   }
@@ -763,6 +764,7 @@ void Speedtest::finishDownloadPreTest() {
   log_debug("Download pre-test result:");
   log_debug_format(boost::format("  duration: %1% ms") % ms);
   log_debug_format(boost::format("  speed: %1% mbps") % speed);
+  log_debug_format(boost::format("  requests: %1%") % transfer_->requests);
   result_->downloadVolume += static_cast<float>(transfer_->totalBytes);
   transfer_ = std::make_unique<TransferPhase>();
   transfer_->streams = speed >= 4 ? 4 : speed >= 1 ? 2 : 1;
@@ -791,7 +793,7 @@ void Speedtest::finishDownloadTest() {
   result_->downloadSpeed = speed;
   result_->downloadVolume += static_cast<float>(transfer_->totalBytes);
   result_->downloadSamples = transfer_->samples;
-  logTestResult("Download test result:", ms, speed, result_->downloadVolume);
+  logTestResult("Download test result:", ms, speed, result_->downloadVolume, *transfer_);
   emit downloadSpeedMeasured(speed);
   transfer_.reset();
   startUploadPreTest();
@@ -834,6 +836,7 @@ void Speedtest::finishUploadPreTest() {
   log_debug("Upload pre-test result:");
   log_debug_format(boost::format("  duration: %1% ms") % ms);
   log_debug_format(boost::format("  speed: %1% mbps") % speed);
+  log_debug_format(boost::format("  requests: %1%") % transfer_->requests);
   result_->uploadVolume += static_cast<float>(transfer_->totalBytes);
   transfer_ = std::make_unique<TransferPhase>();
   transfer_->streams = std::clamp(static_cast<int>(std::ceil(speed / 5.f)), 2, 16);
@@ -859,7 +862,7 @@ void Speedtest::finishUploadTest() {
   result_->uploadSpeed = speed;
   result_->uploadVolume += static_cast<float>(transfer_->totalBytes);
   result_->uploadSamples = transfer_->samples;
-  logTestResult("Upload test result:", ms, speed, result_->uploadVolume);
+  logTestResult("Upload test result:", ms, speed, result_->uploadVolume, *transfer_);
   emit uploadSpeedMeasured(speed);
   setState(Done);
   if (bufferbloat_) {

@@ -175,6 +175,8 @@ class Speedtest : public DiagnosticTest {
  private:
   struct TransferPhase {
     int streams = 0;
+    // The requests the phase made: a short request ends and is replaced many times a second.
+    int requests = 0;
     int durationSec = 0;
     double totalBytes = 0;
     double bytesSinceSample = 0;
@@ -236,7 +238,8 @@ class Speedtest : public DiagnosticTest {
   void takeSample();
   float currentSpeed(qint64 elapsedMs, int skipSamples);
   // The Debug block of a finished test phase (the Info line of its speed below Debug).
-  static void logTestResult(const char* title, qint64 ms, float speed, float volume);
+  static void logTestResult(const char* title, qint64 ms, float speed, float volume,
+                            const TransferPhase& phase);
   qint64 msSinceFirstByte() const;
   // Latency under load.
   void startBufferbloatBaseline();

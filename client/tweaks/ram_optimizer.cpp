@@ -133,6 +133,7 @@ void RamOptimizer::onStartPeriodicStatsUpdate() {
 }
 
 void RamOptimizer::onStopPeriodicStatsUpdate() {
+  logCountedScans();
   log_debug("[RamOptimizer] Stopping periodic stats update timer");
   statsTimer_.stop();
 }
@@ -194,9 +195,20 @@ void RamOptimizer::updateEstimate(uint64_t available) {
                           : estimate_ != 0                              ? "cycle_elapsed"
                                                                         : "cache_empty";
     scanRunning_ = true;
-    log_debug_format(make_log_format("[RamOptimizer] Starting periodic working set scan "
-                                     "(trigger=%1%, routineType=%2%)") %
-                     trigger % static_cast<int>(routineType_));
+    // On a machine whose free memory swings by more than the small swing every second, a scan
+    // starts at nearly every tick: the log says the first of a kind, then counts them.
+    const qint64 current = now();
+    const bool logged = trigger != loggedTrigger_ || current - scanLoggedAt_ >= kScanLogSeconds;
+    if (logged) {
+      logCountedScans();
+      loggedTrigger_ = trigger;
+      scanLoggedAt_ = current;
+      log_debug_format(make_log_format("[RamOptimizer] Starting periodic working set scan "
+                                       "(trigger=%1%, routineType=%2%)") %
+                       trigger % static_cast<int>(routineType_));
+    } else {
+      ++countedScans_;
+    }
     auto timer = std::make_shared<QElapsedTimer>();
     timer->start();
     RamCleanup* cleanup = &worker();
@@ -206,23 +218,40 @@ void RamOptimizer::updateEstimate(uint64_t available) {
     QPointer<RamOptimizer> self(this);
     scanJob_ = QtConcurrent::run([cleanup] {
                  return cleanup->totalWorkingSetSize();
-               }).then([self, timer](uint64_t bytes) {
+               }).then([self, timer, logged](uint64_t bytes) {
       if (!self) return;
       QMetaObject::invokeMethod(
           self,
-          [self, timer, bytes] {
+          [self, timer, bytes, logged] {
             if (!self) return;
             self->estimate_ = bytes;
             self->ticksSinceScan_ = 0;
             self->scanRunning_ = false;
-            log_debug_format(make_log_format("[RamOptimizer] Periodic working set scan "
-                                             "completed in %1% ms") %
-                             timer->elapsed());
+            if (logged) {
+              log_debug_format(make_log_format("[RamOptimizer] Periodic working set scan "
+                                               "completed in %1% ms") %
+                               timer->elapsed());
+            } else {
+              self->countedLongestMs_ = std::max(self->countedLongestMs_, timer->elapsed());
+            }
           },
           Qt::QueuedConnection);
     });
   }
+  if (countedScans_ > 0 && now() - scanLoggedAt_ >= kScanLogSeconds) {
+    logCountedScans();
+    scanLoggedAt_ = now();
+  }
   previousAvailable_ = available;
+}
+
+void RamOptimizer::logCountedScans() {
+  if (countedScans_ == 0) return;
+  log_debug_format(make_log_format("[RamOptimizer] %1% more working set scans (trigger=%2%) in "
+                                   "%3% s, the longest in %4% ms") %
+                   countedScans_ % loggedTrigger_ % (now() - scanLoggedAt_) % countedLongestMs_);
+  countedScans_ = 0;
+  countedLongestMs_ = 0;
 }
 
 void RamOptimizer::automaticCheck() {

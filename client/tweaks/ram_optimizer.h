@@ -133,6 +133,9 @@ class RamOptimizer : public QObject {
   static constexpr int64_t kSmallSwing = 52428800;
   static constexpr int kRescanTicks = 120;
   static constexpr int kNeededPercent = 45;
+  // A scan is logged (its start and its end) when its trigger differs from the last logged one's
+  // or none was logged for this long; the others are counted and logged as one line this often.
+  static constexpr qint64 kScanLogSeconds = 60;
   // How long a routine waits before it looks again for a helper that runs.
   static constexpr qint64 kHelperRetrySeconds = 15;
 
@@ -179,6 +182,8 @@ class RamOptimizer : public QObject {
   RamCleanup& worker();
   uint64_t usedBytes();
   void updateEstimate(uint64_t available);
+  // Logs the scans counted since the last scan line, if any.
+  void logCountedScans();
   void automaticCheck();
   void finishCleanup(const Outcome& outcome);
   void setOptimizationRunning(bool running);
@@ -231,6 +236,12 @@ class RamOptimizer : public QObject {
   uint64_t previousAvailable_ = 0;
   int ticksSinceScan_ = 0;
   bool scanRunning_ = false;
+  // The scans' log (kScanLogSeconds): the last logged scan's trigger and time, and the scans
+  // counted since, with the longest of them.
+  std::string loggedTrigger_;
+  qint64 scanLoggedAt_ = 0;
+  int countedScans_ = 0;
+  qint64 countedLongestMs_ = 0;
   bool needNotice_ = false;
   // That the cleaner is not available here was logged (once a run).
   bool unavailableLogged_ = false;

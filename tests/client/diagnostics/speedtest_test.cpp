@@ -107,6 +107,22 @@ TEST(Speedtest, MeasuresBothDirectionsAgainstALoopbackPeer) {
   for (const char* part : {"  volume: ", "  grade: ", "  download: +", "  upload: +"}) {
     EXPECT_GT(log.writer->countContaining(LogLevel::Debug, part), 0u) << part;
   }
+
+  // The log says the phases, not each request nor each tenth of a second: its lines stay a few
+  // dozen however many requests and samples the run made, and the results count them all.
+  int requests = 0, samplesSaid = 0;
+  const auto lines = log.writer->snapshot();
+  for (const auto& [level, text] : lines) {
+    if (text.rfind("  requests: ", 0) != 0) continue;
+    requests += std::stoi(text.substr(12));
+    const auto at = text.find("samples: ");
+    if (at != std::string::npos) samplesSaid += std::stoi(text.substr(at + 9));
+  }
+  const int samplesTaken = static_cast<int>(run.json["downloadSamples"].toArray().size() +
+                                            run.json["uploadSamples"].toArray().size());
+  EXPECT_GE(requests, transfers);
+  EXPECT_EQ(samplesSaid, samplesTaken);
+  EXPECT_LT(lines.size(), 80u) << requests << " requests, " << samplesTaken << " samples";
 }
 
 // Deleted while it chooses its server, with a latency request in flight: the request ends

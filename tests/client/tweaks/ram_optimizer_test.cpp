@@ -67,13 +67,16 @@ class RamOptimizerTest : public ::testing::Test {
     env.finalize_delay_ms = 10;
     return env;
   }
-  // A tick, then the scan it started (if any) finished.
+  // A tick, then the scan it started (if any) finished: its job, then its result handed to this
+  // thread (a scan the log only counts has no line to wait for).
   void tick(RamOptimizer& optimizer) {
     const int scans = memory.snapshots;
     optimizer.updateStats();
     if (memory.snapshots != scans || scanPending(optimizer)) {
       ASSERT_TRUE(wait_for([&] { return !scanPending(optimizer); }));
     }
+    QThreadPool::globalInstance()->waitForDone();
+    drain_events();
   }
   bool scanPending(RamOptimizer&) {
     return log.writer->countContaining(LogLevel::Debug, "Starting periodic working set scan") >
@@ -112,9 +115,11 @@ TEST_F(RamOptimizerTest, StatisticsAndTheWorkingSetEstimate) {
   EXPECT_EQ(scansWith(""), 1);
   EXPECT_EQ(optimizer.workingSetSize(), 490);
   EXPECT_TRUE(optimizer.ramOptimizationNeeded());
-  // One byte more is a large swing; the scan finds 10 MiB.
+  // One byte more is a large swing; the scan finds 10 MiB (a minute on, so that the log names
+  // this scan of the same trigger again).
   workingSet() = 10 * kMiB;
   memory.available -= 50 * kMiB + 1;
+  clock += RamOptimizer::kScanLogSeconds;
   tick(optimizer);
   EXPECT_EQ(scansWith("large_swing"), 2);
   // Freeing more than the estimate empties it: the next tick scans with an empty cache.
@@ -134,6 +139,51 @@ TEST_F(RamOptimizerTest, StatisticsAndTheWorkingSetEstimate) {
   tick(optimizer);
   tick(optimizer);
   EXPECT_EQ(optimizer.workingSetSizePerc(), 100);
+}
+
+// The log at rest over two minutes of ticks: where the free memory swings by more than 50 MiB
+// at every tick or every other one (a machine that builds), the scans run as often, but the log
+// says the first of a trigger and then counts the others in one line a minute; every scan is in
+// the log, logged or counted. Where the memory stays, the first tick's scan is all.
+TEST_F(RamOptimizerTest, TheLogAtRestSaysTheScansOnceAMinute) {
+  struct Case {
+    const char* name;
+    // Whether the tick `i` sees a large swing.
+    bool (*swings)(int i);
+    int scansAtLeast;
+  };
+  const Case cases[] = {
+      {"a swing at every tick", [](int) { return true; }, 120},
+      {"a swing at every other tick", [](int i) { return i % 2 == 0; }, 60},
+      {"steady", [](int) { return false; }, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.writer->lines.clear();
+    memory.snapshots = 0;
+    memory.available = 600 * kMiB;
+    workingSet() = 100 * kMiB;
+    RamOptimizer optimizer(environment());
+    optimizer.onStartPeriodicStatsUpdate();
+    const std::size_t before = log.writer->lines.size();
+    for (int i = 0; i < 120; ++i) {
+      if (c.swings(i)) memory.available += (i % 4 < 2 ? 60 : -60) * static_cast<int64_t>(kMiB);
+      ++clock;
+      tick(optimizer);
+    }
+    ASSERT_GE(memory.snapshots, c.scansAtLeast);
+    const std::size_t atRest = log.writer->lines.size() - before;
+    optimizer.onStopPeriodicStatsUpdate();
+    // Two minutes: a scan's two lines and a count, each minute.
+    EXPECT_LE(atRest, 6u);
+    int said = 0;
+    for (const auto& [level, text] : log.writer->snapshot()) {
+      said += text.find("Starting periodic working set scan") != std::string::npos;
+      const auto more = text.find(" more working set scans (trigger=");
+      if (more != std::string::npos) said += std::stoi(text.substr(text.find(']') + 2, more));
+    }
+    EXPECT_EQ(said, memory.snapshots);
+  }
 }
 
 // The optimizer goes while its scan runs (the program closing): the scan ends and its result
