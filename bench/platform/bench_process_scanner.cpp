@@ -18,7 +18,7 @@ namespace {
 FlowProcessScanner::Callbacks selecting_nothing() {
   return {[](std::uint32_t, const std::string&) { return false; },
           [](std::uint32_t, const std::string&) { return false; },
-          [](std::uint32_t) {},
+          [](std::uint32_t) { return true; },
           {}};
 }
 
