@@ -16,8 +16,8 @@ ClientContext::ClientContext(const CommandLineInterface& options, Platform platf
           log_error_format(make_log_format("Error: %1% - %2%") % title.toStdString() %
                            text.toStdString());
         }
-        errors_.showDialog(title, text, kDialogSeverityError, QString(), QString(), false,
-                           QString());
+        errors_.showDialog(QStringLiteral("hot-key-error"), title, text, kDialogSeverityError,
+                           QString(), QString(), false, QString());
       }) {
   check_service_hooks("HotKeyDispatcher", hot_keys_.hooks());
   image_providers_.icon.set_program_icons(platform_.program_icons.get());

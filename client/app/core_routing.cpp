@@ -99,7 +99,7 @@ QString CoreRoutingEnvironment::ipv6_test_host() const {
 }
 
 void CoreRoutingEnvironment::show_error_dialog(const QString& title, const QString& message) {
-  if (core_) core_->showErrorDialog(title, message);
+  if (core_) core_->showErrorDialog(QStringLiteral("routes-error"), title, message);
 }
 
 void connect_network_map_controller(ClientCore& core, NetworkMapController& controller) {

@@ -171,10 +171,11 @@ ErrorInterface* ProgramSettingsEnvironment::errors() { return &context_.errors()
 
 void ProgramSettingsEnvironment::show_error_dialog(const QString& title, const QString& message) {
   if (core_) {
-    core_->showErrorDialog(title, message);
+    core_->showErrorDialog(QStringLiteral("settings-error"), title, message);
     return;
   }
-  context_.errors().showDialog(title, message, kDialogSeverityError, QString(), QString(), false);
+  context_.errors().showDialog(QStringLiteral("settings-error"), title, message,
+                               kDialogSeverityError, QString(), QString(), false);
 }
 
 LogonStartup* ProgramSettingsEnvironment::logon_startup() {

@@ -369,9 +369,10 @@ void GeneralSettingsController::offerRestartForPacketFilter(const QString& text,
     revertShownMethod(old);
     return;
   }
-  DialogCallback* callback = errors->showDialog(
-      tr("Restart needed"), tr("Please restart the system to use the NDIS driver"),
-      kDialogSeverityInfo, tr("Cancel"), tr("Restart"), false, QString());
+  DialogCallback* callback =
+      errors->showDialog(QStringLiteral("packet-filter-restart-needed"), tr("Restart needed"),
+                         tr("Please restart the system to use the NDIS driver"),
+                         kDialogSeverityInfo, tr("Cancel"), tr("Restart"), false, QString());
   if (!callback) return;
   // The method is stored only once the restart is under way: a method stored without it would
   // name a driver that cannot run.
