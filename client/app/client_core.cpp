@@ -1118,9 +1118,8 @@ bool ClientCore::launchProxy(DivertDriver driver) {
   }
   capture.dont_ignore_19216800 = options_.dont_ignore_19216800;
   QPointer<ClientCore> self(this);
-  capture.show_error_dialog = [this](const QString& title, const QString& text) {
-    showErrorDialog(QStringLiteral("capture-error"), title, text);
-  };
+  capture.show_error_dialog = [this](const QString& name, const QString& title,
+                                     const QString& text) { showErrorDialog(name, title, text); };
   check_service_hooks("Capture", capture.hooks());
 
   auto proxy = std::make_shared<Proxy>(std::move(proxyServices));
@@ -2084,8 +2083,9 @@ void ClientCore::app_session_ended(App& app, int64_t seconds) {
   on_app_session_ended(&app, seconds);
 }
 
-void ClientCore::show_error_dialog(const QString& title, const QString& message) {
-  showErrorDialog(QStringLiteral("apps-error"), title, message);
+void ClientCore::show_error_dialog(const QString& name, const QString& title,
+                                   const QString& message) {
+  showErrorDialog(name, title, message);
 }
 
 bool ClientCore::loading_interrupted() const { return closing_ || loggingOut(); }

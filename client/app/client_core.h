@@ -416,7 +416,8 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
       const override;
   void app_session_ended(App& app, int64_t seconds) override;
   void session_summary_ready(const SessionSummary& summary) override;
-  void show_error_dialog(const QString& title, const QString& message) override;
+  void show_error_dialog(const QString& name, const QString& title,
+                         const QString& message) override;
   bool loading_interrupted() const override;
   QNetworkAccessManager* networkAccessManager() override;
   std::vector<QString> webServiceEndpoints() const override { return webServiceUrls_; }

@@ -106,7 +106,7 @@ TEST_F(ClientCoreTest, WholeSequenceFromStartToClose) {
   EXPECT_TRUE(log.writer->contains(LogLevel::Error,
                                    "Error parsing app #5002 rules: Allow only one default rule"));
   ASSERT_GE(dialogs.count(), 1);
-  EXPECT_EQ(dialogs.at(0).at(0).toString(), QStringLiteral("apps-error"));
+  EXPECT_EQ(dialogs.at(0).at(0).toString(), QStringLiteral("app-not-constructed"));
   EXPECT_EQ(dialogs.at(0).at(1).toString(), QStringLiteral("Apps registry error"));
   EXPECT_NE(c.eventService(), nullptr);
   EXPECT_FALSE(c.webServiceEndpoints().empty());

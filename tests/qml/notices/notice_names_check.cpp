@@ -24,6 +24,7 @@
 //   notice(QStringLiteral("name"), title, text)                        C++ hooks, shown as warnings
 //   showDialog(QStringLiteral("name"), title, text, kDialogSeverity..., ...)   the core's dialogs
 //   showErrorDialog("name", ...), showInfoDialog("name", ...)          the core's, error and info
+//   show_error_dialog("name", ...)                                     the pages' hooks, error
 //   MessageDialog::question(errors, "name", ...), ...questionWithButtons   questions, info
 // A dialog's type is its severity: an error or a warning is a refusal and needs its row; info,
 // and a question that only asks, does not.
@@ -177,6 +178,7 @@ const std::vector<Sender>& senders() {
       {"showDialog(", false, 0, 3, {}},
       {"showErrorDialog(", false, 0, -1, "error"},
       {"showInfoDialog(", false, 0, -1, "info"},
+      {"show_error_dialog(", false, 0, -1, "error"},
       {"MessageDialog::question(", false, 1, -1, "info"},
       {"MessageDialog::questionWithButtons(", false, 1, -1, "info"},
   };
