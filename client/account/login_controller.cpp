@@ -626,9 +626,11 @@ void LoginController::setLoginProgress(int value) {
   emit loginProgressChanged(value);
 }
 
-void LoginController::showErrorDialog(const QString& title, const QString& message) {
+void LoginController::showErrorDialog(const QString& name, const QString& title,
+                                      const QString& message) {
   if (log_exists()) log_error("Error: " + title.toStdString() + " - " + message.toStdString());
-  services_.errors.showDialog(title, message, kDialogSeverityError, QString(), QString(), false);
+  services_.errors.showDialog(name, title, message, kDialogSeverityError, QString(), QString(),
+                              false);
 }
 
 // --- the login road --------------------------------------------------------------------------
@@ -663,7 +665,8 @@ bool LoginController::beginLogin(const QString& email, const UserPassword& crede
   const std::string hwid = compute_hwid(services_.machine);
   if (hwid.empty()) {
     log_error_text("Unable to get hardware information");
-    showErrorDialog(tr("Error"), tr("Unable to get hardware information."));
+    showErrorDialog(QStringLiteral("login-hardware-unknown"), tr("Error"),
+                    tr("Unable to get hardware information."));
     return false;
   }
 
@@ -953,7 +956,7 @@ void LoginController::onPasswordExpired() { emit loginFailed(PasswordExpired, QS
 // --- saved credentials ----------------------------------------------------------------------
 
 void LoginController::showStorageError(const QString& text) {
-  showErrorDialog(tr("Saved login"), text);
+  showErrorDialog(QStringLiteral("saved-login-error"), tr("Saved login"), text);
 }
 
 QByteArray LoginController::readSecret(bool is_token) {
@@ -1282,7 +1285,7 @@ void LoginController::startLinkSSOAccount() {
   const QUrl target(address, QUrl::TolerantMode);
   if (QDesktopServices::openUrl(target)) return;
   // No browser took the page: the user gets the address to open by hand.
-  showErrorDialog(QStringLiteral("Failed"),
+  showErrorDialog(QStringLiteral("login-browser-missing"), QStringLiteral("Failed"),
                   tr("No web browser was found to open the page with. Open this address in a "
                      "browser by hand:\n\n%1")
                       .arg(target.toString()));

@@ -221,7 +221,7 @@ class LoginController : public QObject {
   void finishOnboarding();
   QByteArray readSecret(bool is_token);
   void showStorageError(const QString& text);
-  void showErrorDialog(const QString& title, const QString& message);
+  void showErrorDialog(const QString& name, const QString& title, const QString& message);
   bool startSso(int provider);
   static QString loginUnderWay();
   void onSsoFinished(int provider, const QString& token);

@@ -39,11 +39,12 @@ ZodAvevaController::Environment boost_environment(ClientContext& context, Client
   env.files = platform.file_access.get();
   env.fast_keys = [core] { return core->fastKeys(); };
   env.show_error = [core](const QString& title, const QString& text) {
-    core->showErrorDialog(title, text);
+    core->showErrorDialog(QStringLiteral("boost-error"), title, text);
   };
   env.ask = [&errors = context.errors()](const QString& title, const QString& message,
                                          const QString& details, std::function<void()> onYes) {
-    MessageDialog* dialog = MessageDialog::question(errors, title, message, details);
+    MessageDialog* dialog =
+        MessageDialog::question(errors, QStringLiteral("boost-question"), title, message, details);
     QObject::connect(dialog, &MessageDialog::accepted, dialog, std::move(onYes));
     dialog->show();
   };

@@ -11,14 +11,15 @@ ClientContext::ClientContext(const CommandLineInterface& options, Platform platf
     : options_(options),
       platform_(std::move(platform)),
       power_config_(*platform_.power_plans),
-      hot_keys_(platform_.global_hot_keys, [this](const QString& title, const QString& text) {
-        if (log_exists()) {
-          log_error_format(make_log_format("Error: %1% - %2%") % title.toStdString() %
-                           text.toStdString());
-        }
-        errors_.showDialog(title, text, kDialogSeverityError, QString(), QString(), false,
-                           QString());
-      }) {
+      hot_keys_(platform_.global_hot_keys,
+                [this](const QString& name, const QString& title, const QString& text) {
+                  if (log_exists()) {
+                    log_error_format(make_log_format("Error: %1% - %2%") % title.toStdString() %
+                                     text.toStdString());
+                  }
+                  errors_.showDialog(name, title, text, kDialogSeverityError, QString(), QString(),
+                                     false, QString());
+                }) {
   check_service_hooks("HotKeyDispatcher", hot_keys_.hooks());
   image_providers_.icon.set_program_icons(platform_.program_icons.get());
   image_providers_.processIcon.set_program_icons(platform_.program_icons.get());

@@ -265,8 +265,9 @@ void ClientCore::check_updates_then_start() {
       return measure_library_endpoints(webservice_override_endpoint(ws));
     };
     updater->isClosing = [this] { return closing_.load(); };
-    updater->showErrorDialog = [this](const QString& title, const QString& message) {
-      showErrorDialog(title, message);
+    updater->showErrorDialog = [this](const QString& name, const QString& title,
+                                      const QString& message) {
+      showErrorDialog(name, title, message);
     };
     updater->requestClose = [this] { requestClose(true, false); };
     // The update's own thread or the GUI thread; the handler only hops.
@@ -325,7 +326,7 @@ bool ClientCore::start(bool first) {
     stopSessionThreads();
     const QString reason = QStringLiteral("Cannot initialize client base");
     if (log_exists()) log_error(reason.toStdString());
-    showErrorDialog(tr("Error"), reason);
+    showErrorDialog(QStringLiteral("core-start-failed"), tr("Error"), reason);
     emit startFailed(reason);
     return false;
   }
@@ -539,7 +540,8 @@ bool ClientCore::startNetworkMap(std::shared_ptr<InitialData> data) {
   auto* registry = new AppsRegistry(*this, services_.storage, this);
   session().appsRegistry = registry;
   connect(registry, &AppsRegistry::error_occurred, this, [this](const QString& text) {
-    showErrorDialog(QStringLiteral("Apps registry error"), text);
+    showErrorDialog(QStringLiteral("apps-registry-error"), QStringLiteral("Apps registry error"),
+                    text);
   });
   connect(registry, &AppsRegistry::app_region_not_found, this,
           [this](App* app, const std::string& fs_name, const std::string& country) {
@@ -740,7 +742,8 @@ void ClientCore::onAppsDataFailed(uint64_t run, const QString& reason) {
     return;
   }
   if (loggingOut()) return;
-  showErrorDialog(QStringLiteral("Apps registry error"), reason);
+  showErrorDialog(QStringLiteral("apps-registry-error"), QStringLiteral("Apps registry error"),
+                  reason);
   continueAfterAppsLoaded();
 }
 
@@ -914,12 +917,15 @@ bool ClientCore::startProxy() {
         services_.platform.divert_driver_probes->packet_filter_device_opens()) {
       proxyStartFailure_ = tr("Please restart the system to use the NDIS driver");
       DialogCallback* dialog = services_.errors.showDialog(
-          tr("Restart needed"), tr("Please restart the system to use the NDIS driver"),
-          kDialogSeverityInfo, tr("Cancel"), tr("Restart"), false, QString());
+          QStringLiteral("restart-needed"), tr("Restart needed"),
+          tr("Please restart the system to use the NDIS driver"), kDialogSeverityInfo, tr("Cancel"),
+          tr("Restart"), false, QString());
       connect(dialog, &DialogCallback::rightButtonClicked, this, [this] {
         restart_computer_for_user(
             *services_.platform.system_restart, this,
-            [this](const QString& title, const QString& text) { showErrorDialog(title, text); },
+            [this](const QString& title, const QString& text) {
+              showErrorDialog(QStringLiteral("restart-failed"), title, text);
+            },
             [this](const QString& name, const QString& title, const QString& text) {
               emit services_.errors.displaySnackbar(name, title, text,
                                                     severity_to_string(kDialogSeverityWarning));
@@ -933,7 +939,8 @@ bool ClientCore::startProxy() {
                              ? tr("No packet redirection methods available")
                              : no_divert_driver_text(tr("No packet redirection methods available"),
                                                      *platform.divert_driver_probes);
-    showErrorDialog(tr("Proxy error"), proxyStartFailure_);
+    showErrorDialog(QStringLiteral("routing-no-redirection-method"), tr("Proxy error"),
+                    proxyStartFailure_);
     return false;
   }
 
@@ -1111,9 +1118,8 @@ bool ClientCore::launchProxy(DivertDriver driver) {
   }
   capture.dont_ignore_19216800 = options_.dont_ignore_19216800;
   QPointer<ClientCore> self(this);
-  capture.show_error_dialog = [this](const QString& title, const QString& text) {
-    showErrorDialog(title, text);
-  };
+  capture.show_error_dialog = [this](const QString& name, const QString& title,
+                                     const QString& text) { showErrorDialog(name, title, text); };
   check_service_hooks("Capture", capture.hooks());
 
   auto proxy = std::make_shared<Proxy>(std::move(proxyServices));
@@ -1672,9 +1678,10 @@ void ClientCore::onProxyError(ProxyErrorCode code) {
         if (*driver == DivertDriver::NetFilterSdk) {
           reportError(QStringLiteral("Firewall blocks Proxy (nfsdk)"));
         }
-        showErrorDialog(title, tr("Firewall blocked Velquor.") + QStringLiteral("\n\n") +
-                                   tr("Please disable Firewall or add Velquor to exceptions. If "
-                                      "error persist contact our support."));
+        showErrorDialog(QStringLiteral("routing-firewall-blocked"), title,
+                        tr("Firewall blocked Velquor.") + QStringLiteral("\n\n") +
+                            tr("Please disable Firewall or add Velquor to exceptions. If "
+                               "error persist contact our support."));
       }
       track("APP_SYSTEM_FIREWALL_BLOCK_WARNING",
             {{QStringLiteral("network_driver"), *driver == DivertDriver::NetFilterSdk
@@ -1683,7 +1690,7 @@ void ClientCore::onProxyError(ProxyErrorCode code) {
       return;
     }
     case 2:
-      showErrorDialog(tr("Proxy"),
+      showErrorDialog(QStringLiteral("routing-bad-driver"), tr("Proxy"),
                       tr("A bad driver version was detected. Please reinstall Velquor, and if the "
                          "problem persists, contact our support."));
       reportError(QStringLiteral("Bad driver version"));
@@ -1710,7 +1717,7 @@ void ClientCore::showDriverFailure(const std::string& why) {
                                 "reboot your machine and reinstall Velquor, if the error "
                                 "persists, contact our support.")
                            : tr("Games cannot be routed: %1").arg(QString::fromStdString(why));
-  showErrorDialog(tr("Proxy error"), proxyStartFailure_);
+  showErrorDialog(QStringLiteral("routing-start-refused"), tr("Proxy error"), proxyStartFailure_);
   reportError(QStringLiteral("WinpkFilter is not loaded"));
 }
 
@@ -1906,29 +1913,31 @@ void ClientCore::markFirstConnectionDone() {
 
 // --- notices ----------------------------------------------------------------------------------
 
-DialogCallback* ClientCore::showErrorDialog(const QString& title, const QString& message) {
+DialogCallback* ClientCore::showErrorDialog(const QString& name, const QString& title,
+                                            const QString& message) {
   if (log_exists()) {
     log_error_format(make_log_format("Error: %1% - %2%") % title.toStdString() %
                      message.toStdString());
   }
   if (QThread::currentThread() != thread()) {
-    invoke_on_main_thread(this, [this, title, message] {
-      services_.errors.showDialog(title, message, kDialogSeverityError, QString(), QString(), false,
-                                  QString());
+    invoke_on_main_thread(this, [this, name, title, message] {
+      services_.errors.showDialog(name, title, message, kDialogSeverityError, QString(), QString(),
+                                  false, QString());
     });
     return nullptr;
   }
-  return services_.errors.showDialog(title, message, kDialogSeverityError, QString(), QString(),
-                                     false, QString());
+  return services_.errors.showDialog(name, title, message, kDialogSeverityError, QString(),
+                                     QString(), false, QString());
 }
 
-DialogCallback* ClientCore::showInfoDialog(const QString& title, const QString& message) {
+DialogCallback* ClientCore::showInfoDialog(const QString& name, const QString& title,
+                                           const QString& message) {
   if (log_exists()) {
     log_info_format(make_log_format("Info: %1% - %2%") % title.toStdString() %
                     message.toStdString());
   }
-  return services_.errors.showDialog(title, message, kDialogSeverityInfo, QString(), QString(),
-                                     false, QString());
+  return services_.errors.showDialog(name, title, message, kDialogSeverityInfo, QString(),
+                                     QString(), false, QString());
 }
 
 void ClientCore::showNotification(const QString& title, const QString& message, int severity) {
@@ -1947,8 +1956,9 @@ void ClientCore::showStopConfirmation(bool closing, std::function<void()> accept
          "until the toggle is turned back on.");
   if (closing) message += QStringLiteral("\n\n") + tr("Velquor will then close.");
   DialogCallback* dialog = services_.errors.showDialog(
-      tr("Turn off Velquor optimization"), message, kDialogSeverityInfo, tr("Cancel"),
-      tr("Yes, turn off"), false, tr("Do you want to continue?"));
+      QStringLiteral("stop-confirmation"), tr("Turn off Velquor optimization"), message,
+      kDialogSeverityInfo, tr("Cancel"), tr("Yes, turn off"), false,
+      tr("Do you want to continue?"));
   if (!dialog) return;
   if (accepted) connect(dialog, &DialogCallback::rightButtonClicked, this, std::move(accepted));
   if (rejected) {
@@ -1995,7 +2005,7 @@ void ClientCore::quit() {
 
 void ClientCore::on_proxy_generic_error(const QString& text) {
   proxyStartFailure_ = text;
-  showErrorDialog(tr("Proxy error"), text);
+  showErrorDialog(QStringLiteral("routing-failed"), tr("Proxy error"), text);
   if (session().proxy) session().proxy->stop();
 }
 
@@ -2073,8 +2083,9 @@ void ClientCore::app_session_ended(App& app, int64_t seconds) {
   on_app_session_ended(&app, seconds);
 }
 
-void ClientCore::show_error_dialog(const QString& title, const QString& message) {
-  showErrorDialog(title, message);
+void ClientCore::show_error_dialog(const QString& name, const QString& title,
+                                   const QString& message) {
+  showErrorDialog(name, title, message);
 }
 
 bool ClientCore::loading_interrupted() const { return closing_ || loggingOut(); }

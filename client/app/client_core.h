@@ -383,8 +383,10 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
 
   // --- notices and statistics -----------------------------------------------------------------
   // Any thread: logs now, shows the dialog on the GUI thread (null from other threads).
-  DialogCallback* showErrorDialog(const QString& title, const QString& message);
-  DialogCallback* showInfoDialog(const QString& title, const QString& message);
+  // `name`: the dialog's fixed name, given at each call.
+  DialogCallback* showErrorDialog(const QString& name, const QString& title,
+                                  const QString& message);
+  DialogCallback* showInfoDialog(const QString& name, const QString& title, const QString& message);
   // Any thread.
   void showNotification(const QString& title, const QString& message, int severity);
   // Asks the web service for the user's statistics; skipped (logged) without endpoints.
@@ -414,7 +416,8 @@ class ClientCore : public QObject, public AppEnvironment, public HttpContext, pu
       const override;
   void app_session_ended(App& app, int64_t seconds) override;
   void session_summary_ready(const SessionSummary& summary) override;
-  void show_error_dialog(const QString& title, const QString& message) override;
+  void show_error_dialog(const QString& name, const QString& title,
+                         const QString& message) override;
   bool loading_interrupted() const override;
   QNetworkAccessManager* networkAccessManager() override;
   std::vector<QString> webServiceEndpoints() const override { return webServiceUrls_; }

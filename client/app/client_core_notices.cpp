@@ -97,7 +97,8 @@ void ClientCore::checkDeliveryOptimization() {
   try {
     SystemChecks& checks = *services_.platform.system_checks;
     if (!checks.has_update_peering() || !checks.update_peering_on()) return;
-    showInfoDialog(QStringLiteral("Windows Update Settings"),
+    showInfoDialog(QStringLiteral("update-peering-disabled"),
+                   QStringLiteral("Windows Update Settings"),
                    QStringLiteral("Delivery Optimization for Windows Updates using Peer-to-Peer "
                                   "mechanism may break a game connection. This mechanism will be "
                                   "disabled. Only Microsoft's servers will be used instead."));

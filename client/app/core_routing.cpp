@@ -98,8 +98,9 @@ QString CoreRoutingEnvironment::ipv6_test_host() const {
   return public_targets().defaultServiceHost;
 }
 
-void CoreRoutingEnvironment::show_error_dialog(const QString& title, const QString& message) {
-  if (core_) core_->showErrorDialog(title, message);
+void CoreRoutingEnvironment::show_error_dialog(const QString& name, const QString& title,
+                                               const QString& message) {
+  if (core_) core_->showErrorDialog(name, title, message);
 }
 
 void connect_network_map_controller(ClientCore& core, NetworkMapController& controller) {

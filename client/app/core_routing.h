@@ -37,7 +37,8 @@ class CoreRoutingEnvironment : public RoutingEnvironment {
   bool is_proxy_running() const override;
   QString routing_interruption() const override;
   IcmpEcho* icmp_echo() const override { return icmp_echo_; }
-  void show_error_dialog(const QString& title, const QString& message) override;
+  void show_error_dialog(const QString& name, const QString& title,
+                         const QString& message) override;
   bool is_overlay_supported(const App* app) const override;
   std::optional<std::pair<QString, QString>> account_location() const override;
   // The core's list of the game page's interfaces (row 0 "All").

@@ -197,9 +197,10 @@ QNetworkAccessManager* CoreUiHost::networkAccessManager() {
   return core_ ? core_->networkAccessManager() : nullptr;
 }
 
-void CoreUiHost::showErrorDialog(const QString& title, const QString& message) {
+void CoreUiHost::showErrorDialog(const QString& name, const QString& title,
+                                 const QString& message) {
   if (core_) {
-    core_->showErrorDialog(title, message);
+    core_->showErrorDialog(name, title, message);
   } else if (log_exists()) {
     log_error("Error: " + title.toStdString() + " - " + message.toStdString());
   }

@@ -58,7 +58,7 @@ class CoreUiHost : public AppControllerHost {
   std::optional<uint8_t> optimizedPingHint() const override;
   QNetworkAccessManager* networkAccessManager() override;
 
-  void showErrorDialog(const QString& title, const QString& message) override;
+  void showErrorDialog(const QString& name, const QString& title, const QString& message) override;
   void clearNpsClosePending() override;
   void showDesktopNotification(const QString& title, const QString& message,
                                std::function<void()> not_shown) override;

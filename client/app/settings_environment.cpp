@@ -155,7 +155,9 @@ void ProgramSettingsEnvironment::restart_computer(QObject* context,
                                                   std::function<void(bool started)> done) {
   restart_computer_for_user(
       *context_.platform().system_restart, context,
-      [this](const QString& title, const QString& text) { show_error_dialog(title, text); },
+      [this](const QString& title, const QString& text) {
+        show_error_dialog(QStringLiteral("restart-failed"), title, text);
+      },
       [this](const QString& name, const QString& title, const QString& text) {
         emit context_.errors().displaySnackbar(name, title, text,
                                                severity_to_string(kDialogSeverityWarning));
@@ -169,12 +171,14 @@ DriverInstaller* ProgramSettingsEnvironment::driver_installer() {
 
 ErrorInterface* ProgramSettingsEnvironment::errors() { return &context_.errors(); }
 
-void ProgramSettingsEnvironment::show_error_dialog(const QString& title, const QString& message) {
+void ProgramSettingsEnvironment::show_error_dialog(const QString& name, const QString& title,
+                                                   const QString& message) {
   if (core_) {
-    core_->showErrorDialog(title, message);
+    core_->showErrorDialog(name, title, message);
     return;
   }
-  context_.errors().showDialog(title, message, kDialogSeverityError, QString(), QString(), false);
+  context_.errors().showDialog(name, title, message, kDialogSeverityError, QString(), QString(),
+                               false);
 }
 
 LogonStartup* ProgramSettingsEnvironment::logon_startup() {

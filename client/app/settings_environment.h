@@ -32,7 +32,8 @@ class ProgramSettingsEnvironment : public GeneralSettingsEnvironment {
   void restart_computer(QObject* context, std::function<void(bool started)> done) override;
   DriverInstaller* driver_installer() override;
   ErrorInterface* errors() override;
-  void show_error_dialog(const QString& title, const QString& message) override;
+  void show_error_dialog(const QString& name, const QString& title,
+                         const QString& message) override;
   LogonStartup* logon_startup() override;
   QString set_tunnel_kick_enabled(bool enabled) override;
   void set_tunnel_kick_key_sequence(int key_code, int modifiers) override;

@@ -20,6 +20,7 @@ void report_storage_problems(const QStringList& problems) {
 
 void show_storage_problems(ErrorInterface& errors, const QStringList& problems) {
   if (problems.isEmpty()) return;
-  errors.showDialog(QObject::tr("Settings cannot be saved"), problems.join(QLatin1Char('\n')),
+  errors.showDialog(QStringLiteral("settings-cannot-be-saved"),
+                    QObject::tr("Settings cannot be saved"), problems.join(QLatin1Char('\n')),
                     kDialogSeverityError, QString(), QObject::tr("OK"), false);
 }

@@ -71,7 +71,10 @@ class AppEnvironment {
   // A session of the app ended after `seconds`.
   virtual void app_session_ended(App&, int64_t seconds) { (void)seconds; }
   // An error shown to the user (callable from any thread).
-  virtual void show_error_dialog(const QString& title, const QString& message) {
+  // `name`: the dialog's fixed name, given at each call.
+  virtual void show_error_dialog(const QString& name, const QString& title,
+                                 const QString& message) {
+    (void)name;
     (void)title;
     (void)message;
   }

@@ -85,7 +85,7 @@ AppRules parse_app_proxy_rules(libvelquor::AppID app_id, const QString& text,
 
   if (!collected_errors.empty() && environment != nullptr) {
     environment->show_error_dialog(
-        QStringLiteral("Verify proxy rules from WS"),
+        QStringLiteral("app-rules-invalid"), QStringLiteral("Verify proxy rules from WS"),
         QStringLiteral("Error\r\nApp #%1\r\n%2")
             .arg(QString::number(app_id.value()), QString::fromStdString(collected_errors)));
   }

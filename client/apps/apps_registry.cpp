@@ -83,6 +83,7 @@ void AppsRegistry::load_apps(AppFactory& factory, const InitialData& initial_dat
                                 .arg(QString::number(descriptor.id.value()), descriptor.name);
     log_error(message.toStdString());
     environment_.show_error_dialog(
+        QStringLiteral("app-not-constructed"),
         QCoreApplication::translate("AppsRegistry", "Apps registry error"), message);
   }
 

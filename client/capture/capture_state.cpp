@@ -131,7 +131,8 @@ void CaptureState::add_app_file_name(App* app, const std::string& name) {
 
 void CaptureState::show_error(const QString& text) const {
   if (services.show_error_dialog) {
-    services.show_error_dialog(QCoreApplication::translate("WinpkFilterThread", "Error"), text);
+    services.show_error_dialog(QStringLiteral("capture-error"),
+                               QCoreApplication::translate("WinpkFilterThread", "Error"), text);
   }
 }
 

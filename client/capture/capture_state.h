@@ -71,7 +71,8 @@ struct CaptureServices {
   // The command-line switch "dont-ignore-19216800".
   bool dont_ignore_19216800 = false;
   // An error dialog of the program; callable from any thread.
-  std::function<void(const QString& title, const QString& text)> show_error_dialog;
+  std::function<void(const QString& name, const QString& title, const QString& text)>
+      show_error_dialog;
   // The clock of fragment reassembly.
   std::function<std::chrono::steady_clock::time_point()> now = &std::chrono::steady_clock::now;
   // The hooks above, for the check of the one who makes the capture; the reuse time is the

@@ -57,7 +57,8 @@ int HotKey::bind(unsigned modifiers, unsigned virtualKey, uintptr_t window) {
                               .arg(virtualKey)
                               .arg(refusal_);
   log_error(message.toStdString());
-  dispatcher_.show_error_dialog(QObject::tr("HotKey error"), message);
+  dispatcher_.show_error_dialog(QStringLiteral("hot-key-error"), QObject::tr("HotKey error"),
+                                message);
   return 0;
 }
 

@@ -19,6 +19,7 @@ HotKeyDispatcher::~HotKeyDispatcher() {
   keys_->set_press_handler({});
 }
 
-void HotKeyDispatcher::show_error_dialog(const QString& title, const QString& text) const {
-  if (show_error_dialog_) show_error_dialog_(title, text);
+void HotKeyDispatcher::show_error_dialog(const QString& name, const QString& title,
+                                         const QString& text) const {
+  if (show_error_dialog_) show_error_dialog_(name, title, text);
 }

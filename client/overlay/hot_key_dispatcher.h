@@ -17,7 +17,8 @@ class HotKeyDispatcher : public QObject {
   Q_OBJECT
 
  public:
-  using ErrorDialog = std::function<void(const QString& title, const QString& text)>;
+  using ErrorDialog =
+      std::function<void(const QString& name, const QString& title, const QString& text)>;
 
   HotKeyDispatcher(std::shared_ptr<GlobalHotKeys> keys, ErrorDialog show_error_dialog,
                    QObject* parent = nullptr);
@@ -26,7 +27,7 @@ class HotKeyDispatcher : public QObject {
   ServiceHooks hooks() const { return {{"show_error_dialog", bool(show_error_dialog_)}}; }
 
   GlobalHotKeys& keys() const { return *keys_; }
-  void show_error_dialog(const QString& title, const QString& text) const;
+  void show_error_dialog(const QString& name, const QString& title, const QString& text) const;
 
  signals:
   // A registered combination was pressed; GUI thread.

@@ -297,6 +297,6 @@ void AppUpdater::failUpdate(const QString& error) {
   for (const QString& path : std::as_const(downloaded_)) QFile::remove(path);
   downloaded_.clear();
   emit package_download_finished(false);
-  if (showErrorDialog) showErrorDialog(tr("Update failed"), error);
+  if (showErrorDialog) showErrorDialog(QStringLiteral("update-failed"), tr("Update failed"), error);
   emit update_abandoned(error);
 }

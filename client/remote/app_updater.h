@@ -62,7 +62,8 @@ class AppUpdater : public QObject {
   std::function<std::vector<QString>()> measureEndpoints;
   // True while the program is closing.
   std::function<bool()> isClosing;
-  std::function<void(const QString& title, const QString& message)> showErrorDialog;
+  std::function<void(const QString& name, const QString& title, const QString& message)>
+      showErrorDialog;
   // Closes the program without asking (after the installer was handed over).
   std::function<void()> requestClose;
   // The hooks above, for the check of the one who makes the updater.

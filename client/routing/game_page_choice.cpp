@@ -952,13 +952,15 @@ bool GamePageController::apply_route_counts() {
   if (!app_ || !routes_configurable_ || !route_counts_) return false;
   if (app_->uses_tcp() && !app_->set_routes_for_tcp_connection(route_counts_->tcp_routes_for_tcp,
                                                                route_counts_->udp_routes_for_tcp)) {
-    environment_.show_error_dialog(QStringLiteral("Routes configuration"),
+    environment_.show_error_dialog(QStringLiteral("routes-tcp-count-refused"),
+                                   QStringLiteral("Routes configuration"),
                                    QStringLiteral("Bad TCP-connection routes number"));
     return false;
   }
   if (app_->uses_udp() && !app_->set_routes_for_udp_connection(route_counts_->tcp_routes_for_udp,
                                                                route_counts_->udp_routes_for_udp)) {
-    environment_.show_error_dialog(QStringLiteral("Routes configuration"),
+    environment_.show_error_dialog(QStringLiteral("routes-udp-count-refused"),
+                                   QStringLiteral("Routes configuration"),
                                    QStringLiteral("Bad UDP-connection routes number"));
     return false;
   }

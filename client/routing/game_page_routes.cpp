@@ -273,7 +273,8 @@ void GamePageController::apply_route_details(uint64_t generation, const RouteDet
   }
   displayed_routes_ = details.displayed;
   if (details.failure) {
-    environment_.show_error_dialog(QStringLiteral("Routes"), *details.failure);
+    environment_.show_error_dialog(QStringLiteral("routes-details-failed"),
+                                   QStringLiteral("Routes"), *details.failure);
   }
   if (!details.stopped) {
     if (details.estimate) {
@@ -368,7 +369,8 @@ void GamePageController::rebuild_routes() {
     }
     update_latency();
   } catch (const std::exception& e) {
-    environment_.show_error_dialog(QStringLiteral("Routes"), QString::fromUtf8(e.what()));
+    environment_.show_error_dialog(QStringLiteral("routes-update-failed"), QStringLiteral("Routes"),
+                                   QString::fromUtf8(e.what()));
   }
   refresh_state();
 }

@@ -42,8 +42,9 @@ void ask_question(ErrorInterface* errors, QObject* context, const QString& title
     on_no();
     return;
   }
-  DialogCallback* callback = errors->showDialog(title, text, kDialogSeverityWarning,
-                                                QObject::tr("Yes"), QObject::tr("No"), true);
+  DialogCallback* callback =
+      errors->showDialog(QStringLiteral("ping-rate-limited"), title, text, kDialogSeverityWarning,
+                         QObject::tr("Yes"), QObject::tr("No"), true);
   auto answered = std::make_shared<bool>(false);
   QObject::connect(callback, &DialogCallback::leftButtonClicked, context, [answered, on_yes] {
     if (std::exchange(*answered, true)) return;

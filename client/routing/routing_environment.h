@@ -93,7 +93,10 @@ class RoutingEnvironment {
   }
 
   // Shows an error dialog.
-  virtual void show_error_dialog(const QString& title, const QString& message) {
+  // `name`: the dialog's fixed name, given at each call.
+  virtual void show_error_dialog(const QString& name, const QString& title,
+                                 const QString& message) {
+    (void)name;
     (void)title;
     (void)message;
   }

@@ -555,7 +555,7 @@ void AppController::openUrl(QString url) {
   // web browser"): the user gets the address to open by hand.
   if (host_) {
     host_->showErrorDialog(
-        QStringLiteral("Failed"),
+        QStringLiteral("browser-missing"), QStringLiteral("Failed"),
         tr("No web browser was found to open the page with. Open this address in a browser by "
            "hand:\n\n%1")
             .arg(target.toString()));

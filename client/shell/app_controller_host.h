@@ -97,7 +97,8 @@ class AppControllerHost : public QObject {
   virtual std::optional<uint8_t> optimizedPingHint() const = 0;
   virtual QNetworkAccessManager* networkAccessManager() = 0;
 
-  virtual void showErrorDialog(const QString& title, const QString& message) = 0;
+  virtual void showErrorDialog(const QString& name, const QString& title,
+                               const QString& message) = 0;
   virtual void clearNpsClosePending() = 0;
   // A desktop notification through the platform layer; `not_shown` runs (on the calling thread,
   // at once or later) where no notification service can be reached.

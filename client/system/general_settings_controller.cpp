@@ -341,7 +341,8 @@ void GeneralSettingsController::setPacketRedirectionMethod(QString val) {
       } else if (reason.isEmpty()) {
         reason = tr("Legacy - NDIS driver is not available");
       }
-      environment_.show_error_dialog(tr("Cannot change packet redirection method"), reason);
+      environment_.show_error_dialog(QStringLiteral("packet-filter-change-refused"),
+                                     tr("Cannot change packet redirection method"), reason);
       invoke_on_main_thread(this, [this, old] { revertShownMethod(old); });
       return;
     }
@@ -369,9 +370,10 @@ void GeneralSettingsController::offerRestartForPacketFilter(const QString& text,
     revertShownMethod(old);
     return;
   }
-  DialogCallback* callback = errors->showDialog(
-      tr("Restart needed"), tr("Please restart the system to use the NDIS driver"),
-      kDialogSeverityInfo, tr("Cancel"), tr("Restart"), false, QString());
+  DialogCallback* callback =
+      errors->showDialog(QStringLiteral("packet-filter-restart-needed"), tr("Restart needed"),
+                         tr("Please restart the system to use the NDIS driver"),
+                         kDialogSeverityInfo, tr("Cancel"), tr("Restart"), false, QString());
   if (!callback) return;
   // The method is stored only once the restart is under way: a method stored without it would
   // name a driver that cannot run.
@@ -484,7 +486,8 @@ void GeneralSettingsController::setStartAutomatically(bool val) {
     }
     GeneralSettingsEnvironment* environment = &environment_;
     invoke_on_main_thread(this, [environment, message] {
-      environment->show_error_dialog(QStringLiteral("Cannot modify startup"), message);
+      environment->show_error_dialog(QStringLiteral("startup-entry-refused"),
+                                     QStringLiteral("Cannot modify startup"), message);
     });
     emit startAutomaticallyChanged(false);
     return;

@@ -66,7 +66,10 @@ class GeneralSettingsEnvironment : public QObject {
   // The dialog channel; null without a user interface.
   virtual ErrorInterface* errors() { return nullptr; }
   // Logs and shows an error dialog. GUI thread.
-  virtual void show_error_dialog(const QString& title, const QString& message) {
+  // `name`: the dialog's fixed name, given at each call.
+  virtual void show_error_dialog(const QString& name, const QString& title,
+                                 const QString& message) {
+    (void)name;
     (void)title;
     (void)message;
   }

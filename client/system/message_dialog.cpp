@@ -20,9 +20,11 @@ MessageDialog::MessageDialog(ErrorInterface& errors) : errors_(&errors) {
   connect(this, &MessageDialog::dismissed, this, &QObject::deleteLater);
 }
 
-MessageDialog* MessageDialog::question(ErrorInterface& errors, const QString& title,
-                                       const QString& text, const QString& details) {
+MessageDialog* MessageDialog::question(ErrorInterface& errors, const QString& name,
+                                       const QString& title, const QString& text,
+                                       const QString& details) {
   auto* dialog = new MessageDialog(errors);
+  dialog->name_ = name;
   dialog->title_ = title;
   dialog->message_ = text + QStringLiteral("\n\n") + details;
   dialog->buttonLeftText_ = QCoreApplication::translate("MessageDialog", "Yes");
@@ -31,12 +33,13 @@ MessageDialog* MessageDialog::question(ErrorInterface& errors, const QString& ti
   return dialog;
 }
 
-MessageDialog* MessageDialog::questionWithButtons(ErrorInterface& errors, const QString& title,
-                                                  const QString& text, const QString& subBody,
-                                                  const QString& leftLabel,
+MessageDialog* MessageDialog::questionWithButtons(ErrorInterface& errors, const QString& name,
+                                                  const QString& title, const QString& text,
+                                                  const QString& subBody, const QString& leftLabel,
                                                   const QString& rightLabel,
                                                   bool leftButtonActive) {
   auto* dialog = new MessageDialog(errors);
+  dialog->name_ = name;
   dialog->title_ = title;
   dialog->message_ = text;
   dialog->subBodyText_ = subBody;
@@ -51,8 +54,8 @@ MessageDialog* MessageDialog::questionWithButtons(ErrorInterface& errors, const 
 void MessageDialog::show() {
   if (wasShown_ || !errors_) return;
   DialogCallback* callback =
-      errors_->showDialog(title_, message_, kDialogSeverityInfo, buttonLeftText_, buttonRightText_,
-                          leftButtonActive_, subBodyText_);
+      errors_->showDialog(name_, title_, message_, kDialogSeverityInfo, buttonLeftText_,
+                          buttonRightText_, leftButtonActive_, subBodyText_);
   if (!callback) return;
   wasShown_ = true;
   const auto accept = [this] {

@@ -16,13 +16,13 @@ class MessageDialog : public QObject {
 
  public:
   // Body: `text`, an empty line, `details`; buttons "Yes" (accepts) and "No".
-  static MessageDialog* question(ErrorInterface& errors, const QString& title, const QString& text,
-                                 const QString& details);
+  static MessageDialog* question(ErrorInterface& errors, const QString& name, const QString& title,
+                                 const QString& text, const QString& details);
   // The right button accepts, the left one rejects.
-  static MessageDialog* questionWithButtons(ErrorInterface& errors, const QString& title,
-                                            const QString& text, const QString& subBody,
-                                            const QString& leftLabel, const QString& rightLabel,
-                                            bool leftButtonActive);
+  static MessageDialog* questionWithButtons(ErrorInterface& errors, const QString& name,
+                                            const QString& title, const QString& text,
+                                            const QString& subBody, const QString& leftLabel,
+                                            const QString& rightLabel, bool leftButtonActive);
 
   // Hands the dialog to the error interface; once only.
   void show();
@@ -42,6 +42,7 @@ class MessageDialog : public QObject {
   bool wasShown_ = false;
   bool wasAccepted_ = false;
   bool wasRejected_ = false;
+  QString name_;
   QString title_;
   QString message_;
   QString buttonLeftText_;

@@ -24,13 +24,15 @@ ErrorInterface::ErrorInterface(QObject* parent) : QObject(parent) {}
 
 ErrorInterface::~ErrorInterface() = default;
 
-DialogCallback* ErrorInterface::showDialog(const QString& title, const QString& message,
-                                           DialogSeverity severity, const QString& buttonLeftText,
+DialogCallback* ErrorInterface::showDialog(const QString& name, const QString& title,
+                                           const QString& message, DialogSeverity severity,
+                                           const QString& buttonLeftText,
                                            const QString& buttonRightText, bool leftButtonActive,
                                            const QString& subBodyText) {
   auto* callback = new DialogCallback(this);
-  QueuedDialog dialog{title,           message,          severity,    buttonLeftText,
-                      buttonRightText, leftButtonActive, subBodyText, callback};
+  QueuedDialog dialog{name,           title,           message,          severity,
+                      buttonLeftText, buttonRightText, leftButtonActive, subBodyText,
+                      callback};
 
   if (!currentCallback_) {
     display(dialog);
@@ -39,8 +41,8 @@ DialogCallback* ErrorInterface::showDialog(const QString& title, const QString& 
   } else {
     if (log_exists()) {
       log_error_format(
-          make_log_format("Max number of queued dialogs reached, discarding %1% - %2%") %
-          title.toStdString() % message.toStdString());
+          make_log_format("Max number of queued dialogs reached, discarding %1%: %2% - %3%") %
+          name.toStdString() % title.toStdString() % message.toStdString());
     }
     // Posted so the caller has connected to the callback before it hears of the discard.
     QTimer::singleShot(0, this, [callback] { emit callback->dismissed(); });
@@ -49,7 +51,7 @@ DialogCallback* ErrorInterface::showDialog(const QString& title, const QString& 
 }
 
 void ErrorInterface::display(const QueuedDialog& dialog) {
-  emit displayDialog(dialog.title, dialog.message, severity_to_string(dialog.severity),
+  emit displayDialog(dialog.name, dialog.title, dialog.message, severity_to_string(dialog.severity),
                      dialog.buttonLeftText, dialog.buttonRightText, dialog.leftButtonActive,
                      dialog.subBodyText);
   emit dialog.callback->shown();

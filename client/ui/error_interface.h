@@ -19,6 +19,7 @@ inline constexpr DialogSeverity kDialogSeverityError = 3;
 QString severity_to_string(DialogSeverity severity);
 
 struct QueuedDialog {
+  QString name;  // the dialog's fixed name, as its caller gives it
   QString title;
   QString message;
   DialogSeverity severity = kDialogSeverityInfo;
@@ -40,9 +41,11 @@ class ErrorInterface : public QObject {
   explicit ErrorInterface(QObject* parent = nullptr);
   ~ErrorInterface() override;
 
-  DialogCallback* showDialog(const QString& title, const QString& message, DialogSeverity severity,
-                             const QString& buttonLeftText, const QString& buttonRightText,
-                             bool leftButtonActive, const QString& subBodyText = QString());
+  // `name`: the dialog's fixed name (kebab-case), by which the window and its tests know it.
+  DialogCallback* showDialog(const QString& name, const QString& title, const QString& message,
+                             DialogSeverity severity, const QString& buttonLeftText,
+                             const QString& buttonRightText, bool leftButtonActive,
+                             const QString& subBodyText = QString());
 
   Q_INVOKABLE void dismissed();
   Q_INVOKABLE void leftButtonClicked();
@@ -53,9 +56,10 @@ class ErrorInterface : public QObject {
   std::size_t queuedDialogCount() const { return queue_.size(); }
 
  signals:
-  void displayDialog(const QString& title, const QString& message, const QString& severity,
-                     const QString& buttonLeftText, const QString& buttonRightText,
-                     bool leftButtonActive, const QString& subBodyText);
+  void displayDialog(const QString& name, const QString& title, const QString& message,
+                     const QString& severity, const QString& buttonLeftText,
+                     const QString& buttonRightText, bool leftButtonActive,
+                     const QString& subBodyText);
   void displayNotification(const QString& title, const QString& message, const QString& severity);
   void displayCsat(const QString& connection_id, const QString& app_name, const QString& app_icon,
                    int app_id, bool defer_when_backgrounded);

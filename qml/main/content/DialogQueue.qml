@@ -122,8 +122,8 @@ Connections {
 
     target: ErrorInterface
 
-    function onDisplayDialog(titleString, contentString, severity, buttonLeftText, buttonRightText,
-                             isLeftButtonFocused, subBodyText, name) {
+    function onDisplayDialog(name, titleString, contentString, severity, buttonLeftText, buttonRightText,
+                             isLeftButtonFocused, subBodyText) {
         connectionsMessage.queue({
             name: name,
             severity: severity,

@@ -230,7 +230,7 @@ TEST_F(SsoTest, ASignOnWithoutABrowserGivesItsAddressAndStillSignsIn) {
   controller->startLinkSSOAccount();
   browser.serve(QStringLiteral("https"));
   ASSERT_EQ(dialogs.count(), 1);
-  const QString message = dialogs.at(0).at(1).toString();
+  const QString message = dialogs.at(0).at(2).toString();
   EXPECT_TRUE(message.startsWith(QStringLiteral("No web browser was found")))
       << message.toStdString();
   EXPECT_TRUE(message.endsWith(QStringLiteral("https://portal.testbed.invalid/login")))

@@ -106,7 +106,8 @@ TEST_F(ClientCoreTest, WholeSequenceFromStartToClose) {
   EXPECT_TRUE(log.writer->contains(LogLevel::Error,
                                    "Error parsing app #5002 rules: Allow only one default rule"));
   ASSERT_GE(dialogs.count(), 1);
-  EXPECT_EQ(dialogs.at(0).at(0).toString(), QStringLiteral("Apps registry error"));
+  EXPECT_EQ(dialogs.at(0).at(0).toString(), QStringLiteral("app-not-constructed"));
+  EXPECT_EQ(dialogs.at(0).at(1).toString(), QStringLiteral("Apps registry error"));
   EXPECT_NE(c.eventService(), nullptr);
   EXPECT_FALSE(c.webServiceEndpoints().empty());
 
@@ -577,8 +578,8 @@ TEST_F(ClientCoreTest, AHelperThatDoesNotAnswerRoutingsStartHoldsNoWindowAndFail
       bool told = false;
       QStringList texts;
       for (const QList<QVariant>& dialog : dialogs) {
-        texts << dialog.at(1).toString();
-        told |= dialog.at(1).toString().contains(reason);
+        texts << dialog.at(2).toString();
+        told |= dialog.at(2).toString().contains(reason);
       }
       EXPECT_TRUE(told) << reason.toStdString() << " not in: " << texts.join(" | ").toStdString();
     }

@@ -22,10 +22,11 @@ TEST(AppStartupProblems, SettingsProblemsAreOneErrorDialog) {
   show_storage_problems(errors, problems);
   ASSERT_EQ(dialogs.count(), 1);
   const QList<QVariant> dialog = dialogs.takeFirst();
-  const QString message = dialog.at(1).toString();
+  EXPECT_EQ(dialog.at(0).toString(), "settings-cannot-be-saved");
+  const QString message = dialog.at(2).toString();
   EXPECT_TRUE(message.contains(problems[0])) << message.toStdString();
   EXPECT_TRUE(message.contains(problems[1])) << message.toStdString();
-  EXPECT_EQ(dialog.at(2).toString(), "error");
+  EXPECT_EQ(dialog.at(3).toString(), "error");
   EXPECT_FALSE(dialog.at(0).toString().isEmpty()) << "a title";
 }
 

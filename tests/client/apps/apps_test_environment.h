@@ -176,7 +176,7 @@ class TestEnvironment : public AppEnvironment {
     summaries.push_back(summary);
   }
   void app_session_ended(App&, int64_t seconds) override { ended_sessions.push_back(seconds); }
-  void show_error_dialog(const QString& title, const QString& message) override {
+  void show_error_dialog(const QString&, const QString& title, const QString& message) override {
     dialogs.push_back(title + " | " + message);
   }
   bool verify_rules_from_ws() const override { return verify_rules; }

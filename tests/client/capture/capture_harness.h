@@ -105,7 +105,7 @@ class CaptureHarness {
     for (const auto& app : apps) list.push_back(app.get());
     s.apps = list;
     s.ipv6_capable_final_servers = {1};
-    s.show_error_dialog = [this](const QString& title, const QString& text) {
+    s.show_error_dialog = [this](const QString&, const QString& title, const QString& text) {
       std::lock_guard lock(events.mutex);
       dialogs.push_back(title + " | " + text);
     };

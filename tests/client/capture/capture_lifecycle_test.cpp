@@ -215,7 +215,7 @@ TEST(CaptureLifecycle, AFatalErrorStopsTheCaptureWhenNoStopThreadCanBeMade) {
   // The error's dialog is asked for on the capture thread, right before it stops the capture.
   std::atomic<bool> forbidden{false};
   CaptureServices services = harness.services();
-  services.show_error_dialog = [&forbidden](const QString&, const QString&) {
+  services.show_error_dialog = [&forbidden](const QString&, const QString&, const QString&) {
     forbidden = forbid_threads_on_this_thread();
   };
   harness.create(std::move(services));

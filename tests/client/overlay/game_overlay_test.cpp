@@ -431,7 +431,7 @@ TEST_F(GameOverlayTest, TheOverlayWindowIsRaisedOnlyOverAFullscreenWindow) {
 
 TEST_F(GameOverlayTest, DebugModeShowsForAnyWindowAndTheKeyToggles) {
   auto keys = std::make_shared<SimGlobalHotKeys>();
-  HotKeyDispatcher dispatcher(keys, [](const QString&, const QString&) {});
+  HotKeyDispatcher dispatcher(keys, [](const QString&, const QString&, const QString&) {});
   game(1518, true);
   GameOverlay overlay(desktop, true, &dispatcher);
   EXPECT_TRUE(overlay.hasToggleHotKey());
@@ -472,7 +472,7 @@ TEST_F(GameOverlayTest, DebugModeShowsForAnyWindowAndTheKeyToggles) {
 TEST_F(GameOverlayTest, ARefusedToggleKeyLeavesDebugModeWithoutIt) {
   auto keys = std::make_shared<SimGlobalHotKeys>();
   keys->refused[{GlobalHotKeys::kControl | GlobalHotKeys::kShift, 0x49}] = 1409;
-  HotKeyDispatcher dispatcher(keys, [](const QString&, const QString&) {});
+  HotKeyDispatcher dispatcher(keys, [](const QString&, const QString&, const QString&) {});
   GameOverlay overlay(desktop, true, &dispatcher);
   EXPECT_FALSE(overlay.hasToggleHotKey());
   EXPECT_TRUE(log.writer->contains(LogLevel::Error, "[Overlay] Failed to register the toggle hotkey"));
@@ -481,7 +481,7 @@ TEST_F(GameOverlayTest, ARefusedToggleKeyLeavesDebugModeWithoutIt) {
 
 TEST_F(GameOverlayTest, WithoutTheDebugSwitchThereIsNoToggleKey) {
   auto keys = std::make_shared<SimGlobalHotKeys>();
-  HotKeyDispatcher dispatcher(keys, [](const QString&, const QString&) {});
+  HotKeyDispatcher dispatcher(keys, [](const QString&, const QString&, const QString&) {});
   GameOverlay overlay(desktop, false, &dispatcher);
   EXPECT_FALSE(overlay.hasToggleHotKey());
   EXPECT_EQ(keys->calls, 0);

@@ -23,7 +23,8 @@ class HotKeyTest : public ::testing::Test {
   ScopedCapturedLog log;
   std::shared_ptr<SimGlobalHotKeys> keys = std::make_shared<SimGlobalHotKeys>();
   std::vector<QString> dialogs;
-  HotKeyDispatcher dispatcher{keys, [this](const QString& title, const QString& text) {
+  HotKeyDispatcher dispatcher{keys,
+                              [this](const QString&, const QString& title, const QString& text) {
                                 dialogs.push_back(title + " | " + text);
                               }};
 };

@@ -73,7 +73,9 @@ class HotKeyX11Test : public ::testing::Test {
     ASSERT_NE(user, nullptr);
     keys = std::make_shared<X11GlobalHotKeys>();
     dispatcher = std::make_unique<HotKeyDispatcher>(
-        keys, [this](const QString& title, const QString&) { dialogs.push_back(title); });
+        keys, [this](const QString&, const QString& title, const QString&) {
+          dialogs.push_back(title);
+        });
   }
   void TearDown() override {
     dispatcher.reset();

@@ -30,7 +30,7 @@ class AppUpdaterTest : public ::testing::Test {
     options.runningVersion = "5.23.2";
     auto made = std::make_unique<AppUpdater>(context, system, options);
     made->measureEndpoints = [endpoints = http_test::testbed_endpoints()] { return endpoints; };
-    made->showErrorDialog = [this](const QString& title, const QString& message) {
+    made->showErrorDialog = [this](const QString&, const QString& title, const QString& message) {
       dialogs.push_back({title, message});
     };
     made->requestClose = [this] { ++closes; };

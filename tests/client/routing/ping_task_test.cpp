@@ -2,8 +2,8 @@
 // controller that schedules them, follows their progress and handles the service's rate limit.
 #include <gtest/gtest.h>
 
-#include <QJsonArray>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -62,12 +62,18 @@ TEST(PingRunSize, ChainsFollowTheProtocolAndTheAccuracy) {
     std::size_t pings_per_connection;
   };
   const Case cases[] = {
-      {1, 100, {}, {}, false, 30, 3, 0},  {1, 0, {}, {}, false, 60, 3, 0},
-      {1, 50, {}, {}, true, 45, 1, 0},    {3, 100, {}, {}, false, 10, 1, 3},
-      {3, 0, {}, {}, false, 20, 1, 3},    {3, 50, {}, {}, false, 15, 1, 3},
-      {2, 100, {}, {}, false, 20, 1, 3},  {4, 0, {}, {}, false, 60, 1, 3},
-      {2, 50, 5, 25, false, 15, 1, 3},    {1, 50, 5, 25, false, 15, 3, 0},
-      {2, 50, 5, {}, false, 40, 1, 3},    {1, 250, {}, {}, false, 30, 3, 0},
+      {1, 100, {}, {}, false, 30, 3, 0},
+      {1, 0, {}, {}, false, 60, 3, 0},
+      {1, 50, {}, {}, true, 45, 1, 0},
+      {3, 100, {}, {}, false, 10, 1, 3},
+      {3, 0, {}, {}, false, 20, 1, 3},
+      {3, 50, {}, {}, false, 15, 1, 3},
+      {2, 100, {}, {}, false, 20, 1, 3},
+      {4, 0, {}, {}, false, 60, 1, 3},
+      {2, 50, 5, 25, false, 15, 1, 3},
+      {1, 50, 5, 25, false, 15, 3, 0},
+      {2, 50, 5, {}, false, 40, 1, 3},
+      {1, 250, {}, {}, false, 30, 3, 0},
       {1, QStringLiteral("fast"), {}, {}, false, 0, 3, 0},
       {9, QStringLiteral("fast"), {}, {}, false, 0, 3, 0},
   };
@@ -174,8 +180,7 @@ class PingTaskTestbed : public ::testing::Test {
   std::vector<QJsonObject> ping_reports() const {
     std::vector<QJsonObject> bodies;
     for (const std::string& line : login.testbed.recorded_requests()) {
-      const QJsonObject record =
-          QJsonDocument::fromJson(QByteArray::fromStdString(line)).object();
+      const QJsonObject record = QJsonDocument::fromJson(QByteArray::fromStdString(line)).object();
       if (record.value("target").toString() == "/event.v1.EventService/UserPingsReport") {
         bodies.push_back(record.value("event").toObject());
       }
@@ -241,8 +246,9 @@ class NetworkMapControllerTest : public PingTaskStart {
     ASSERT_TRUE(env.storage_ok);
   }
 
-  PingTask* schedule(RoutesOptimizationReason reason = RoutesOptimizationReason::ExplicitOptimization,
-                     uint64_t attempt = 1) {
+  PingTask* schedule(
+      RoutesOptimizationReason reason = RoutesOptimizationReason::ExplicitOptimization,
+      uint64_t attempt = 1) {
     libvelquor::Continents europe{};
     europe[2] = true;
     const auto before = controller.findChildren<PingTask*>();
@@ -382,8 +388,8 @@ TEST_F(NetworkMapControllerTest, RunsUnderWayNameTheirContinentsAndEveryEndIsCou
     env.disk.routes.smart_optimization2.set_value(c.smart);
     QSignalSpy completed(&controller, &NetworkMapController::networkMapCompleted);
     const uint64_t ended = controller.completed_runs();
-    controller.schedule_ping_for_explicit_optimization(RoutesOptimizationReason::GameSettingsChanged,
-                                                       c.requested, 1);
+    controller.schedule_ping_for_explicit_optimization(
+        RoutesOptimizationReason::GameSettingsChanged, c.requested, 1);
     EXPECT_EQ(controller.continents_in_measurement(), c.measured);
     EXPECT_EQ(controller.completed_runs(), ended);
     ASSERT_TRUE(wait_for([&] { return completed.count() == 1; }));
@@ -434,8 +440,9 @@ TEST_F(NetworkMapControllerTest, RateLimitAsksForTheNextProtocolAndYesRunsAgain)
   PingTask* task = schedule(RoutesOptimizationReason::GameSettingsChanged, 1);
   emit task->ping_limit_reached();
   ASSERT_EQ(dialogs.count(), 1);
-  EXPECT_EQ(dialogs.at(0).at(0).toString(), "Rate Limit");
-  EXPECT_EQ(dialogs.at(0).at(1).toString(),
+  EXPECT_EQ(dialogs.at(0).at(0).toString(), "ping-rate-limited");
+  EXPECT_EQ(dialogs.at(0).at(1).toString(), "Rate Limit");
+  EXPECT_EQ(dialogs.at(0).at(2).toString(),
             "Could not discover network by using ICMP because your ISP limits number of "
             "request.\n\nChange the method to TCP and try again?");
   const int tasks = controller.findChildren<PingTask*>().size();
@@ -487,7 +494,7 @@ TEST_F(NetworkMapControllerTest, EachQuestionOffersTheNextProtocolOfTheCycle) {
     QSignalSpy dialogs(&env.dialogs, &ErrorInterface::displayDialog);
     emit schedule()->ping_limit_reached();
     ASSERT_EQ(dialogs.count(), 1);
-    const QString text = dialogs.at(0).at(1).toString();
+    const QString text = dialogs.at(0).at(2).toString();
     EXPECT_TRUE(text.contains(QStringLiteral("using %1 because").arg(c.current_name)))
         << text.toStdString();
     EXPECT_TRUE(text.endsWith(QStringLiteral("method to %1 and try again?").arg(c.next_name)))
@@ -572,9 +579,9 @@ TEST_F(RateLimitTestbed, EachLimitedRunOffersTheNextProtocolAndYesRunsAgain) {
   for (std::size_t i = 0; i < std::size(rounds); ++i) {
     SCOPED_TRACE(rounds[i].current);
     ASSERT_TRUE(wait_for([&] { return dialogs.count() == static_cast<int>(i) + 1; }, 120000));
-    EXPECT_TRUE(dialogs.last().at(1).toString().contains(
+    EXPECT_TRUE(dialogs.last().at(2).toString().contains(
         QStringLiteral("using %1 because").arg(rounds[i].current)));
-    EXPECT_TRUE(dialogs.last().at(1).toString().endsWith(
+    EXPECT_TRUE(dialogs.last().at(2).toString().endsWith(
         QStringLiteral("method to %1 and try again?").arg(rounds[i].next)));
     ASSERT_TRUE(wait_for([&] { return completed.count() == static_cast<int>(i) + 1; }, 120000));
     EXPECT_FALSE(completed.last().at(0).toBool()) << "a limited run is unsuccessful";
@@ -584,7 +591,7 @@ TEST_F(RateLimitTestbed, EachLimitedRunOffersTheNextProtocolAndYesRunsAgain) {
   }
   // The third run, over TCP and UDP, is limited too; No ends the request.
   ASSERT_TRUE(wait_for([&] { return dialogs.count() == 3; }, 120000));
-  EXPECT_TRUE(dialogs.last().at(1).toString().endsWith("method to ICMP and try again?"));
+  EXPECT_TRUE(dialogs.last().at(2).toString().endsWith("method to ICMP and try again?"));
   env.dialogs.rightButtonClicked();
   env.dialogs.dismissed();
   EXPECT_EQ(errors.count(), 1);

@@ -44,7 +44,7 @@ class TestRoutingEnvironment : public RoutingEnvironment {
   bool is_running() const override { return running; }
   bool is_multi_internet_enabled() const override { return multi_internet; }
   QString routing_interruption() const override { return interruption; }
-  void show_error_dialog(const QString& title, const QString& message) override {
+  void show_error_dialog(const QString&, const QString& title, const QString& message) override {
     error_dialogs.emplace_back(title, message);
   }
 

@@ -45,7 +45,8 @@ class TunnelKickTest : public ::testing::Test {
   ScopedCapturedLog log;
   std::shared_ptr<SimGlobalHotKeys> keys = std::make_shared<SimGlobalHotKeys>();
   QStringList dialogs;
-  HotKeyDispatcher dispatcher{keys, [this](const QString&, const QString& text) { dialogs << text; }};
+  HotKeyDispatcher dispatcher{
+      keys, [this](const QString&, const QString&, const QString& text) { dialogs << text; }};
   SimSocketTables sockets;
   SimDesktopWindows windows;
   VezuveRoru kick{dispatcher, sockets, windows};

@@ -122,7 +122,7 @@ class FakeUiHost : public AppControllerHost {
   QString accountToken() const override { return token; }
   std::optional<uint8_t> optimizedPingHint() const override { return hint; }
   QNetworkAccessManager* networkAccessManager() override { return &network; }
-  void showErrorDialog(const QString& title, const QString& message) override {
+  void showErrorDialog(const QString&, const QString& title, const QString& message) override {
     dialogs.push_back(title + " | " + message);
   }
   void clearNpsClosePending() override { ++nps_cleared; }

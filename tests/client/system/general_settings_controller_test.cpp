@@ -200,8 +200,9 @@ TEST_F(GeneralSettingsTest, APendingRestartOffersItForThePacketFilterDriver) {
 
   c.setPacketRedirectionMethod("winpkf");
   ASSERT_EQ(shown.count(), 1);
-  EXPECT_EQ(shown.at(0).at(0).toString(), "Restart needed");
-  EXPECT_EQ(shown.at(0).at(4).toString(), "Restart");
+  EXPECT_EQ(shown.at(0).at(0).toString(), "packet-filter-restart-needed");
+  EXPECT_EQ(shown.at(0).at(1).toString(), "Restart needed");
+  EXPECT_EQ(shown.at(0).at(5).toString(), "Restart");
   env.error_interface.dismissed();
   drain_events();
   ASSERT_EQ(spy.count(), 1);
@@ -264,10 +265,10 @@ TEST_F(GeneralSettingsTest, TheRefusalsAndTheRestartOfferAreTranslatedInEveryLan
     EXPECT_NE(env.error_dialogs.front().toStdString(), refusal) << locale.toStdString();
     ASSERT_EQ(shown.count(), 1) << locale.toStdString();
     const std::vector<std::pair<int, std::string>> english{
-        {0, "Restart needed"},
-        {1, "Please restart the system to use the NDIS driver"},
-        {3, "Cancel"},
-        {4, "Restart"}};
+        {1, "Restart needed"},
+        {2, "Please restart the system to use the NDIS driver"},
+        {4, "Cancel"},
+        {5, "Restart"}};
     for (const auto& [argument, text] : english) {
       EXPECT_NE(shown.at(0).at(argument).toString().toStdString(), text) << locale.toStdString();
     }

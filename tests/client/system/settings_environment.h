@@ -72,7 +72,7 @@ class RecordingSettingsEnvironment : public GeneralSettingsEnvironment {
   }
   DriverInstaller* driver_installer() override { return &installer; }
   ErrorInterface* errors() override { return &error_interface; }
-  void show_error_dialog(const QString& title, const QString& message) override {
+  void show_error_dialog(const QString&, const QString& title, const QString& message) override {
     error_dialogs << title + QStringLiteral(": ") + message;
     error_dialog_threads.push_back(QThread::currentThread());
   }

@@ -456,9 +456,9 @@ TEST(MessageDialogTest, AnswersEndInOneDismissal) {
   };
   for (const Case& test : cases) {
     MessageDialog* dialog =
-        test.with_buttons
-            ? MessageDialog::questionWithButtons(errors, "T", "Text", "Sub", "Cancel", "Yes", true)
-            : MessageDialog::question(errors, "T", "Text", "Details");
+        test.with_buttons ? MessageDialog::questionWithButtons(errors, "t-question", "T", "Text",
+                                                               "Sub", "Cancel", "Yes", true)
+                          : MessageDialog::question(errors, "t-question", "T", "Text", "Details");
     QStringList seen;
     QObject::connect(dialog, &MessageDialog::accepted, [&] { seen << "accepted"; });
     QObject::connect(dialog, &MessageDialog::rejected, [&] { seen << "rejected"; });
@@ -472,7 +472,7 @@ TEST(MessageDialogTest, AnswersEndInOneDismissal) {
     EXPECT_EQ(seen.join(" "), test.expected);
   }
   EXPECT_TRUE(log.writer->contains(LogLevel::Info, "Question: [T] Text"));
-  MessageDialog* dialog = MessageDialog::question(errors, "T", "Text", "Details");
+  MessageDialog* dialog = MessageDialog::question(errors, "t-question", "T", "Text", "Details");
   EXPECT_EQ(dialog->message(), "Text\n\nDetails");
   delete dialog;
 }

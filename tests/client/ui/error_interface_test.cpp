@@ -27,7 +27,8 @@ struct CallbackEvents {
 };
 
 DialogCallback* show(ErrorInterface& errors, const QString& title, DialogSeverity severity = 1) {
-  return errors.showDialog(title, title + " text", severity, "No", "Yes", true, "sub");
+  return errors.showDialog(title + "-dialog", title, title + " text", severity, "No", "Yes", true,
+                           "sub");
 }
 
 TEST(UiErrorInterface, SeverityTexts) {
@@ -41,16 +42,18 @@ TEST(UiErrorInterface, SeverityTexts) {
 TEST(UiErrorInterface, DisplaysFirstAtOnceWithAllTexts) {
   ErrorInterface errors;
   QSignalSpy display(&errors, &ErrorInterface::displayDialog);
-  errors.showDialog("Title", "Message", kDialogSeverityWarning, "Left", "Right", false, "Below");
+  errors.showDialog("shown-dialog", "Title", "Message", kDialogSeverityWarning, "Left", "Right",
+                    false, "Below");
   ASSERT_EQ(display.count(), 1);
   const QList<QVariant> args = display.takeFirst();
-  EXPECT_EQ(args.at(0).toString(), "Title");
-  EXPECT_EQ(args.at(1).toString(), "Message");
-  EXPECT_EQ(args.at(2).toString(), "warning");
-  EXPECT_EQ(args.at(3).toString(), "Left");
-  EXPECT_EQ(args.at(4).toString(), "Right");
-  EXPECT_FALSE(args.at(5).toBool());
-  EXPECT_EQ(args.at(6).toString(), "Below");
+  EXPECT_EQ(args.at(0).toString(), "shown-dialog");
+  EXPECT_EQ(args.at(1).toString(), "Title");
+  EXPECT_EQ(args.at(2).toString(), "Message");
+  EXPECT_EQ(args.at(3).toString(), "warning");
+  EXPECT_EQ(args.at(4).toString(), "Left");
+  EXPECT_EQ(args.at(5).toString(), "Right");
+  EXPECT_FALSE(args.at(6).toBool());
+  EXPECT_EQ(args.at(7).toString(), "Below");
 }
 
 TEST(UiErrorInterface, OutOfRangeSeverityShowsEmptyText) {
@@ -58,7 +61,7 @@ TEST(UiErrorInterface, OutOfRangeSeverityShowsEmptyText) {
   QSignalSpy display(&errors, &ErrorInterface::displayDialog);
   show(errors, "odd", 4);
   ASSERT_EQ(display.count(), 1);
-  EXPECT_EQ(display.at(0).at(2).toString(), "");
+  EXPECT_EQ(display.at(0).at(3).toString(), "");
 }
 
 TEST(UiErrorInterface, QueuesFiveAndDiscardsTheSeventhWithLogAndDismissal) {
@@ -69,13 +72,13 @@ TEST(UiErrorInterface, QueuesFiveAndDiscardsTheSeventhWithLogAndDismissal) {
   EXPECT_EQ(display.count(), 1);
   EXPECT_EQ(errors.queuedDialogCount(), 5u);
 
-  DialogCallback* seventh = errors.showDialog("T7", "M7", 3, "a", "b", true);
+  DialogCallback* seventh = errors.showDialog("t7-dialog", "T7", "M7", 3, "a", "b", true);
   QPointer<DialogCallback> guard(seventh);
   CallbackEvents events(seventh);
   EXPECT_TRUE(events.events.empty()) << "discard is reported from the event loop";
   EXPECT_EQ(errors.queuedDialogCount(), 5u);
   EXPECT_EQ(log.writer->count(LogLevel::Error,
-                              "Max number of queued dialogs reached, discarding T7 - M7"),
+                              "Max number of queued dialogs reached, discarding t7-dialog: T7 - M7"),
             1u);
 
   drain_events();
@@ -94,14 +97,17 @@ TEST(UiErrorInterface, DismissShowsOldestQueuedInOrder) {
 
   errors.dismissed();
   ASSERT_EQ(display.count(), 2);
-  EXPECT_EQ(display.at(1).at(0).toString(), "second");
+  // A queued dialog keeps its own name until it is shown.
+  EXPECT_EQ(display.at(1).at(0).toString(), "second-dialog");
+  EXPECT_EQ(display.at(1).at(1).toString(), "second");
   EXPECT_EQ(firstEvents.events, std::vector<std::string>{"dismissed"});
   EXPECT_EQ(secondEvents.events, std::vector<std::string>{"shown"});
   EXPECT_TRUE(thirdEvents.events.empty());
 
   errors.dismissed();
   ASSERT_EQ(display.count(), 3);
-  EXPECT_EQ(display.at(2).at(0).toString(), "third");
+  EXPECT_EQ(display.at(2).at(0).toString(), "third-dialog");
+  EXPECT_EQ(display.at(2).at(1).toString(), "third");
   errors.dismissed();
   EXPECT_FALSE(errors.isDialogShown());
   EXPECT_EQ(errors.queuedDialogCount(), 0u);

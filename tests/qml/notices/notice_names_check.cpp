@@ -22,6 +22,12 @@
 //   displaySnackbar(QStringLiteral("name"), title, text, severity_to_string(kDialogSeverity...))
 //   displayToast(...)                                                  the same, C++
 //   notice(QStringLiteral("name"), title, text)                        C++ hooks, shown as warnings
+//   showDialog(QStringLiteral("name"), title, text, kDialogSeverity..., ...)   the core's dialogs
+//   showErrorDialog("name", ...), showInfoDialog("name", ...)          the core's, error and info
+//   show_error_dialog("name", ...)                                     the pages' hooks, error
+//   MessageDialog::question(errors, "name", ...), ...questionWithButtons   questions, info
+// A dialog's type is its severity: an error or a warning is a refusal and needs its row; info,
+// and a question that only asks, does not.
 // A reader of the text, not a parser: comments are skipped, strings kept.
 #include <algorithm>
 #include <filesystem>
@@ -132,11 +138,12 @@ std::string type_of(const std::string& argument) {
   static const std::regex snackbar(R"(^Snackbar\.(success|info|warning)$)");
   static const std::regex quoted(R"re(^"(success|info|warning|error)"$)re");
   static const std::regex severity(R"(^severity_to_string\(\s*kDialogSeverity(\w+)\s*\)$)");
+  static const std::regex constant(R"(^kDialogSeverity(\w+)$)");
   std::smatch match;
   if (std::regex_match(argument, match, snackbar) || std::regex_match(argument, match, quoted)) {
     return match[1].str();
   }
-  if (std::regex_match(argument, match, severity)) {
+  if (std::regex_match(argument, match, severity) || std::regex_match(argument, match, constant)) {
     std::string type = match[1].str();
     type[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(type[0])));
     return type;
@@ -163,9 +170,17 @@ struct Sender {
 
 const std::vector<Sender>& senders() {
   static const std::vector<Sender> list = {
-      {"Snackbar.show(", true, 0, 1, {}},    {"showToast(", true, 0, 2, {}},
-      {"displaySnackbar(", false, 0, 3, {}}, {"displayToast(", false, 0, 3, {}},
+      {"Snackbar.show(", true, 0, 1, {}},
+      {"showToast(", true, 0, 2, {}},
+      {"displaySnackbar(", false, 0, 3, {}},
+      {"displayToast(", false, 0, 3, {}},
       {"notice(", false, 0, -1, "warning"},
+      {"showDialog(", false, 0, 3, {}},
+      {"showErrorDialog(", false, 0, -1, "error"},
+      {"showInfoDialog(", false, 0, -1, "info"},
+      {"show_error_dialog(", false, 0, -1, "error"},
+      {"MessageDialog::question(", false, 1, -1, "info"},
+      {"MessageDialog::questionWithButtons(", false, 1, -1, "info"},
   };
   return list;
 }
@@ -189,12 +204,13 @@ void scan_file(const fs::path& root, const fs::path& path, std::vector<Call>& ca
       const std::string before = code.substr(line_start, at - line_start);
       if (before.find("function ") != std::string::npos) continue;  // its definition
       const std::vector<std::string> args = arguments(code, at + sender.pattern.size() - 1);
-      if (args.empty() || args[0].empty()) continue;
+      const auto name_at = static_cast<std::size_t>(sender.name_argument);
+      if (args.size() <= name_at || args[name_at].empty()) continue;
       // A declaration (the signal's, a hook's type) names its parameters' types.
-      if (args[0].rfind("const ", 0) == 0) continue;
+      if (args[name_at].rfind("const ", 0) == 0) continue;
       Call call{file, line_at(code, at), sender.pattern.substr(0, sender.pattern.size() - 1)};
-      call.first = args[0];
-      call.name = literal_of(args[0]);
+      call.first = args[name_at];
+      call.name = literal_of(args[name_at]);
       if (sender.type_argument < 0) {
         call.type = sender.fixed_type;
       } else if (static_cast<int>(args.size()) > sender.type_argument) {

@@ -376,7 +376,8 @@ class VelquorTest : public QObject {
     const std::size_t waiting = errors.queuedDialogCount();
     const bool full = waiting >= ErrorInterface::kMaxQueuedDialogs;
     DialogCallback* callback =
-        errors.showDialog(title, message, kDialogSeverityInfo, left, right, leftActive, subBody);
+        errors.showDialog(QStringLiteral("core-dialog-under-test"), title, message,
+                          kDialogSeverityInfo, left, right, leftActive, subBody);
     // The interface emits "shown" inside showDialog when it shows the dialog at once: neither
     // queued nor dropped.
     const bool shownAlready = !full && errors.queuedDialogCount() == waiting;

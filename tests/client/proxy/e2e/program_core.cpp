@@ -99,7 +99,7 @@ ProgramCore::ProgramCore(velquor_test::TestbedProcess::Options testbed,
                      notifications_.push_back((title + " | " + message).toStdString());
                    });
   QObject::connect(&context_->errors(), &ErrorInterface::displayDialog, core_.get(),
-                   [this](const QString& title, const QString& message) {
+                   [this](const QString&, const QString& title, const QString& message) {
                      dialogs_.push_back((title + " | " + message).toStdString());
                    });
 }

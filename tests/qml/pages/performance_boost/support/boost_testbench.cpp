@@ -205,7 +205,7 @@ class BoostTestbench : public QObject {
                                  {QStringLiteral("props"), props}});
     });
     connect(&context_->errors(), &ErrorInterface::displayDialog, this,
-            [this](const QString& title, const QString& message) {
+            [this](const QString&, const QString& title, const QString& message) {
               dialogs_.append(title + QStringLiteral(": ") + message);
               if (lockHiveOnError_) hive().set_read_only(true);
             });
