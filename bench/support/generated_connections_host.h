@@ -140,7 +140,7 @@ class GeneratedConnectionsHost : public AppControllerHost {
   QString accountToken() const override { return {}; }
   std::optional<uint8_t> optimizedPingHint() const override { return std::nullopt; }
   QNetworkAccessManager* networkAccessManager() override { return nullptr; }
-  void showErrorDialog(const QString&, const QString&) override {}
+  void showErrorDialog(const QString&, const QString&, const QString&) override {}
   void clearNpsClosePending() override {}
   void showDesktopNotification(const QString&, const QString&, std::function<void()>) override {}
   quintptr mainWindowHandle() const override { return 0; }
