@@ -8,9 +8,10 @@ import ShaperTest
 import "../../../support"
 
 // Each notice of the traffic shaper page in the table of notices, with the answer it follows
-// refused as a user meets it (the helper's flow controls refusing a class, the settings store
-// refusing its writes): the page is driven through its own handlers, its success never shows, and a
-// refusal carries the reason that was refused.
+// refused as a user meets it (the helper's flow controls refusing a class or a rule's removal, the
+// settings store refusing its writes, also the bandwidth drawer's limits): the page is driven
+// through its own handlers, its success never shows, and a refusal carries the reason that was
+// refused.
 TestCase {
     id: tc
 
@@ -43,6 +44,7 @@ TestCase {
         tryVerify(function () { return TrafficShaperController.enabled; }, shell.patience, "the shaper runs");
         verify(ShaperTest.attachFlowControls());
         verify(ShaperTest.connectEndpoint(1, 30), "the downloader's flow");
+        verify(ShaperTest.useTestbedSpeedService(ScannerController), "the speed test goes to the testbed");
     }
 
     function cleanupTestCase() {
@@ -98,6 +100,74 @@ TestCase {
         tryVerify(function () { return !dialog.opened; }, shell.patience, "the dialog goes");
     }
 
+    // The rule of the downloader on "My priorities", removed by its row's X.
+    function removeRule() {
+        const row = shell.find("row_Bulk Downloader");
+        const remove = shell.findByObjectName(row, "closeIcon");
+        tryVerify(function () { return remove.visible && remove.width > 0; }, shell.patience, "the row's X");
+        shell.waitForIdle();
+        mouseClick(remove);
+        wait(50);
+    }
+
+    function withRule() {
+        tc.pick(TrafficShaperModel.PrimaryPrio);
+        tryVerify(function () { return ShaperTest.classPolicy(tc.bulk) === TrafficShaperModel.PrimaryPrio; },
+                  shell.patience, "the downloader's rule");
+        const tab = shell.find("btnPriorities");
+        tryVerify(function () { return tab.visible && tab.width > 0; }, shell.patience, "My priorities");
+        shell.waitForIdle();
+        mouseClick(tab);
+        tryVerify(function () { return tc.box("Bulk Downloader") !== null; }, shell.patience, "the rule's row");
+    }
+
+    function leaveRule() {
+        ShaperTest.failNext(0, 0);
+        VelquorTest.refuseStorageWrites(false);
+        const tab = shell.find("btnRunning");
+        shell.waitForIdle();
+        mouseClick(tab);
+        tc.openPage();
+        tc.secondaryAgain();
+    }
+
+    function drawerItem(name) {
+        const loader = shell.find("bandwidthDrawer");
+        return loader && loader.item ? shell.findByObjectName(loader.item.contentItem, name) : null;
+    }
+
+    // New limits typed in the bandwidth drawer after a speed test the service refused, applied by
+    // the drawer's own button.
+    function applyTypedBandwidth() {
+        const run = shell.find("buttonRunSpeedTest");
+        tryVerify(function () { return run.visible && run.width > 0; }, shell.patience, "Run speed test");
+        shell.waitForIdle();
+        mouseClick(run);
+        const loader = shell.find("bandwidthDrawer");
+        tryVerify(function () { return loader.item && loader.item.opened; }, shell.patience, "the drawer");
+        verify(ShaperTest.setSpeedAnswers("{\"config\":500}"));
+        mouseClick(tc.drawerItem("startTestBtn"));
+        tryVerify(function () { return loader.item.isTestFinished; }, shell.patience, "the test ends");
+        mouseClick(tc.drawerItem("inaccurateDataMouseArea"));
+        const entry = tc.drawerItem("pageLoader").item;
+        entry.manualDownload = String(TrafficShaperController.downloadBandwidth / 1000 + 13);
+        entry.manualUpload = "17";
+        tryVerify(function () { return tc.drawerItem("startTestBtn").enabled; }, shell.patience, "Apply");
+        verify(VelquorTest.refuseStorageWrites(true));
+        mouseClick(tc.drawerItem("startTestBtn"));
+    }
+
+    function closeDrawer() {
+        VelquorTest.refuseStorageWrites(false);
+        verify(ShaperTest.setSpeedAnswers("{\"config\":0,\"lists\":0,\"latency\":0,\"upload\":0}"));
+        const loader = shell.find("bandwidthDrawer");
+        if (loader && loader.item) {
+            mouseClick(tc.drawerItem("cancelButton"));
+            tryVerify(function () { return !loader.item; }, shell.patience, "the drawer closes");
+        }
+        verify(TrafficShaperController.setLimitsFromBandwidth(20000, 20000));
+    }
+
     readonly property var refusedClass: ({
         state: "the helper's flow controls refuse the class",
         refuse: function () { ShaperTest.failNext(-1, 1000); },
@@ -141,6 +211,18 @@ TestCase {
               refuse: function () {}, act: tc.resetPriorities,
               restore: function () { VelquorTest.refuseStorageWrites(false); tc.secondaryAgain(); } }
         ],
+        "traffic-rule-not-removed": [
+            { state: "the helper's flow controls refuse the class", before: tc.withRule,
+              refuse: function () { ShaperTest.failNext(-1, 1000); }, act: tc.removeRule, restore: tc.leaveRule },
+            { state: "the settings refuse their writes", before: tc.withRule,
+              carries: "Velquor could not save its settings",
+              refuse: function () { verify(VelquorTest.refuseStorageWrites(true)); }, act: tc.removeRule,
+              restore: tc.leaveRule }
+        ],
+        "traffic-bandwidth-refused": [
+            { state: "the settings refuse their writes",
+              refuse: function () {}, act: tc.applyTypedBandwidth, restore: tc.closeDrawer }
+        ],
         "traffic-priorities-not-reset": [
             { state: "the settings refuse their writes",
               refuse: function () {}, act: tc.resetPriorities,
@@ -168,6 +250,8 @@ TestCase {
             skip(row.note);
         verify(way, "the case knows how to refuse " + row.name);
         tc.openPage();
+        if (way.before)
+            way.before();
         way.refuse();
         spy.clear();
         try {
@@ -185,8 +269,9 @@ TestCase {
                 tryVerify(function () { return spy.named(row.name, row.type).length > 0; }, shell.patience,
                           row.name + " " + row.type + " shows");
                 const notice = spy.named(row.name, row.type)[0];
-                verify((notice.title + "\n" + notice.text).indexOf(row.reason) >= 0,
-                       "the notice carries \"" + row.reason + "\": " + notice.title + " / " + notice.text);
+                const carries = way.carries || row.reason;
+                verify((notice.title + "\n" + notice.text).indexOf(carries) >= 0,
+                       "the notice carries \"" + carries + "\": " + notice.title + " / " + notice.text);
                 compare(spy.named(row.name, "success").length, 0, "and no success of its name");
             }
         } finally {
