@@ -268,4 +268,61 @@ TestCase {
             flow.closeDialogs();
         }
     }
+
+    // The words of the RAM cleaner's card where no helper runs, as the simulated system plays it.
+    readonly property var states: ({
+        "no helper: the RAM cleaner's card": { enter: tc.noHelper, leave: tc.helperBack },
+        "no helper: the RAM cleaner's button": { enter: tc.noHelper, leave: tc.helperBack },
+        "a refused start of the helper: the RAM cleaner's button": {
+            enter: function () {
+                tc.noHelper();
+                tc.clean();
+                tc.cleanupEnds();
+            },
+            leave: tc.helperBack
+        }
+    })
+
+    function noHelper() {
+        BoostTestbench.runNoHelper(tc.startRefused);
+        flow.open(1);
+    }
+
+    function helperBack() {
+        tc.cleanupEnds();
+        BoostTestbench.releaseCleanupStart();
+    }
+
+    // What the object says on screen: a message's title, else its text; nothing where hidden.
+    function shownText(object) {
+        const item = flow.find(object, flow.find("ramStatusCard"));
+        verify(item, object);
+        if (!item.visible)
+            return "";
+        const title = flow.find("title", item);
+        return title ? title.text : item.text;
+    }
+
+    function test_eachStateHasItsWords_data() {
+        const table = VelquorTest.stateRows("tst_boost_notices");
+        verify(table.length > 0, "the table has this tab's rows");
+        return table.map(row => ({ tag: row.state + " / " + row.object, row: row }));
+    }
+
+    function test_eachStateHasItsWords(data) {
+        const row = data.row;
+        if (row.note !== "")
+            skip(row.note);
+        const state = tc.states[row.state];
+        verify(state, "the case knows how to play " + row.state);
+        state.enter();
+        try {
+            tryVerify(() => tc.shownText(row.object) === row.text, shell.patience,
+                      row.object + " says \"" + row.text + "\", not \"" + tc.shownText(row.object) + "\"");
+        } finally {
+            state.leave();
+            spy.closeAll(tc);
+            flow.closeDialogs();
+        }
+    }
 }
