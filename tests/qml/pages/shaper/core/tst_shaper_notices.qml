@@ -11,7 +11,8 @@ import "../../../support"
 // refused as a user meets it (the helper's flow controls refusing a class or a rule's removal, the
 // settings store refusing its writes, also the bandwidth drawer's limits): the page is driven
 // through its own handlers, its success never shows, and a refusal carries the reason that was
-// refused.
+// refused. Beside them, the page's words for the system's states: the rows' "Not applied" where no
+// helper sets the classes, and the health card where nothing is measured.
 TestCase {
     id: tc
 
@@ -276,6 +277,74 @@ TestCase {
             }
         } finally {
             way.restore();
+            spy.closeAll(tc);
+        }
+    }
+
+    // No helper sets this system's traffic classes: the game's flow counted as routed, the
+    // downloader's under its rule.
+    function noHelper() {
+        tc.openPage();
+        TrafficShaperController.enabled = false;
+        verify(ShaperTest.attachHelperFlowControls());
+        verify(ShaperTest.connectEndpoint(1, 30), "the downloader's flow");
+        verify(ShaperTest.connectEndpoint(21, 20), "the game's flow");
+        TrafficShaperController.enabled = true;
+        tryVerify(function () { return TrafficShaperController.enabled; }, shell.patience, "the shaper runs");
+        verify(ShaperTest.markOptimized("/games/arena/arena", true));
+    }
+
+    function helperBack() {
+        ShaperTest.markOptimized("/games/arena/arena", false);
+        ShaperTest.disconnectEndpoint(21);
+        verify(ShaperTest.attachFlowControls());
+        verify(ShaperTest.connectEndpoint(1, 30), "the downloader's flow");
+    }
+
+    // The row each state's words stand on.
+    readonly property var states: ({
+        "no helper: the routed game's shaper row": { row: "Arena", enter: tc.noHelper, leave: tc.helperBack },
+        "no helper: a row whose rule is not in force": { row: "Bulk Downloader", enter: tc.noHelper, leave: tc.helperBack },
+        // No game is routed in this suite.
+        "smart mode off: nothing measured": { enter: () => tc.smartMode(false), leave: () => tc.smartMode(false) },
+        "no routed game: nothing measured": { enter: () => tc.smartMode(true), leave: () => tc.smartMode(false) }
+    })
+
+    function smartMode(on) {
+        TrafficShaperController.throttleOnSlow = on;
+        tryCompare(TrafficShaperController, "throttleOnSlow", on);
+        tc.openPage();
+    }
+
+    // The object's words on screen (in the state's row where it names one); nothing where hidden.
+    function shownText(rowName, object) {
+        const row = rowName ? shell.find("row_" + rowName) : null;
+        const item = rowName ? (row ? shell.findByObjectName(row, object) : null) : shell.find(object);
+        if (!item || !item.visible)
+            return "";
+        const words = shell.findByObjectName(item, "unappliedText");
+        return words ? words.text : item.text;
+    }
+
+    function test_eachStateHasItsWords_data() {
+        const table = VelquorTest.stateRows("tst_shaper_notices");
+        verify(table.length > 0, "the table has this page's rows");
+        return table.map(row => ({ tag: row.state + " / " + row.object, row: row }));
+    }
+
+    function test_eachStateHasItsWords(data) {
+        const row = data.row;
+        if (row.note !== "")
+            skip(row.note);
+        const state = tc.states[row.state];
+        verify(state, "the case knows how to play " + row.state);
+        state.enter();
+        try {
+            tryVerify(() => tc.shownText(state.row, row.object) === row.text, shell.patience,
+                      (state.row || "the page") + "'s " + row.object + " says \"" + row.text + "\", not \""
+                      + tc.shownText(state.row, row.object) + "\"");
+        } finally {
+            state.leave();
             spy.closeAll(tc);
         }
     }
