@@ -176,21 +176,24 @@ void TrafficShaperController::startProcessMonitor() { processModel_->start_monit
 void TrafficShaperController::stopProcessMonitor() { processModel_->stop_monitor(); }
 
 bool TrafficShaperController::setLimitsFromSpeedtest(float dl_mbps, float ul_mbps) {
+  limitsRefusal_.clear();
   std::uint64_t dl = 0;
   std::uint64_t ul = 0;
   if (!kbps_from_mbps(dl_mbps, dl) || !kbps_from_mbps(ul_mbps, ul)) return false;
-  setBandwidth(dl, ul);
-  return applyLimits(true, limit_from_bandwidth(dl), limit_from_bandwidth(ul));
+  const bool stored = setBandwidth(dl, ul);
+  return applyLimits(true, limit_from_bandwidth(dl), limit_from_bandwidth(ul), stored);
 }
 
 bool TrafficShaperController::setLimitsFromBandwidth(qulonglong dl_kbps, qulonglong ul_kbps) {
-  setBandwidth(dl_kbps, ul_kbps);
-  return applyLimits(false, limit_from_bandwidth(dl_kbps), limit_from_bandwidth(ul_kbps));
+  limitsRefusal_.clear();
+  const bool stored = setBandwidth(dl_kbps, ul_kbps);
+  return applyLimits(false, limit_from_bandwidth(dl_kbps), limit_from_bandwidth(ul_kbps), stored);
 }
 
 bool TrafficShaperController::setLimitsManually(qulonglong dl_kbps, qulonglong ul_kbps) {
-  setBandwidth(0, 0);
-  return applyLimits(false, dl_kbps, ul_kbps);
+  limitsRefusal_.clear();
+  const bool stored = setBandwidth(0, 0);
+  return applyLimits(false, dl_kbps, ul_kbps, stored);
 }
 
 void TrafficShaperController::onTrafficShaperLoaded() {
@@ -238,15 +241,18 @@ void TrafficShaperController::setHasPingSpikes(bool value) {
   emit hasPingSpikesChanged(value);
 }
 
-void TrafficShaperController::setBandwidth(std::uint64_t dl, std::uint64_t ul) {
+bool TrafficShaperController::setBandwidth(std::uint64_t dl, std::uint64_t ul) {
   DiskStorage* storage = host_.storage();
-  if (storage) storage->traffic_shaper.dl_bandwidth.set_value(stored_signed(dl));
+  bool stored = !storage || storage->traffic_shaper.dl_bandwidth.set_value(stored_signed(dl));
   storeDownloadBandwidth(dl);
-  if (storage) storage->traffic_shaper.ul_bandwidth.set_value(stored_signed(ul));
+  stored =
+      (!storage || storage->traffic_shaper.ul_bandwidth.set_value(stored_signed(ul))) && stored;
   storeUploadBandwidth(ul);
+  return stored;
 }
 
-bool TrafficShaperController::applyLimits(bool fromSpeedtest, std::uint64_t dl, std::uint64_t ul) {
+bool TrafficShaperController::applyLimits(bool fromSpeedtest, std::uint64_t dl, std::uint64_t ul,
+                                          bool bandwidthStored) {
   const std::shared_ptr<TrafficShaper> shaper = host_.traffic_shaper();
   if (!shaper) return false;
   const qint64 seconds = QDateTime::currentSecsSinceEpoch();
@@ -255,11 +261,20 @@ bool TrafficShaperController::applyLimits(bool fromSpeedtest, std::uint64_t dl, 
   shaper->set_upload_limit(ul);
   storeUploadLimit(ul);
   DiskStorage* storage = host_.storage();
-  if (storage) storage->traffic_shaper.limits_tstamp.set_value(seconds);
+  bool stored = bandwidthStored;
+  if (storage) stored = storage->traffic_shaper.limits_tstamp.set_value(seconds) && stored;
   storeLimitsSetTimestamp(static_cast<std::uint64_t>(seconds));
-  if (storage) storage->traffic_shaper.limits_from_speedtest.set_value(fromSpeedtest);
+  if (storage) {
+    stored = storage->traffic_shaper.limits_from_speedtest.set_value(fromSpeedtest) && stored;
+  }
   storeLimitsFromSpeedtest(fromSpeedtest);
-  return true;
+  // Without its stored time stamp shaping would not stay on at the next start: the limits hold
+  // for this run, and the drawer says that they were not saved.
+  if (!stored) {
+    limitsRefusal_ = QCoreApplication::translate(
+        "TrafficShaper", "Velquor could not save its settings: these limits hold until it ends.");
+  }
+  return stored;
 }
 
 void TrafficShaperController::storeDownloadBandwidth(std::uint64_t value) {

@@ -81,6 +81,8 @@ class TrafficShaperController : public QObject {
   Q_INVOKABLE void clearExceptions();
   // Why the last smart mode switch was not saved (it holds for this run); empty where it was.
   Q_INVOKABLE QString throttleRefusal() const { return throttleRefusal_; }
+  // Why the last limits were not saved (they hold for this run); empty where they were.
+  Q_INVOKABLE QString limitsRefusal() const { return limitsRefusal_; }
 
  public slots:
   void setEnabled(bool val);
@@ -108,8 +110,8 @@ class TrafficShaperController : public QObject {
  private:
   void onTrafficShaperLoaded();
   void setHasPingSpikes(bool value);
-  void setBandwidth(std::uint64_t dl, std::uint64_t ul);
-  bool applyLimits(bool fromSpeedtest, std::uint64_t dl, std::uint64_t ul);
+  bool setBandwidth(std::uint64_t dl, std::uint64_t ul);
+  bool applyLimits(bool fromSpeedtest, std::uint64_t dl, std::uint64_t ul, bool bandwidthStored);
   void storeDownloadBandwidth(std::uint64_t value);
   void storeUploadBandwidth(std::uint64_t value);
   void storeDownloadLimit(std::uint64_t value);
@@ -132,4 +134,5 @@ class TrafficShaperController : public QObject {
   // While this controller writes the new-feature flag: its own announcement follows the write.
   bool writingNewFeature_ = false;
   QString throttleRefusal_;
+  QString limitsRefusal_;
 };

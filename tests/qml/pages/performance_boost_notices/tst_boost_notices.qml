@@ -8,9 +8,10 @@ import "../../support"
 import "../performance_boost"
 
 // Each notice of the RAM cleaner and DNS tabs in the table of notices, with the answer it
-// follows refused (the settings' write; the system's change of the adapters' DNS servers, refused,
-// with no polkit agent to ask for the password, or on one adapter): the tab is driven by clicks,
-// its success never shows, and a refusal carries the reason.
+// follows refused (the settings' write; the cleanup with no helper whose start is refused, or
+// with the system opening no process; the system's change of the adapters' DNS servers,
+// refused, with no polkit agent to ask for the password, or on one adapter): the tab is driven by
+// clicks, its success never shows, and a refusal carries the reason.
 TestCase {
     id: tc
 
@@ -70,6 +71,61 @@ TestCase {
                  restore: () => verify(BoostTestbench.refuseRamCleanerWrites(false)) };
     }
 
+    // A program ticked in the allow list's drawer, added by its Add button.
+    function addFromDrawer() {
+        flow.open(1);
+        const loader = flow.find("addAppDrawer", flow.page);
+        loader.active = true;
+        tryVerify(function () { return loader.item && loader.item.opened; }, shell.patience, "the drawer");
+        const drawer = loader.item;
+        tryVerify(function () { return flow.findAll(drawer, "processRow").some(r => r.process === "arena-shooter"); },
+                  shell.patience, "the game's row");
+        const row = flow.findAll(drawer, "processRow").find(r => r.process === "arena-shooter");
+        flow.click(flow.find("processCheckBox", row));
+        tryCompare(ProcessPicker, "numSelected", 1);
+        return drawer;
+    }
+
+    function clickAdd() {
+        const drawer = flow.find("addAppDrawer", flow.page).item;
+        flow.click(flow.find("addButton", drawer));
+    }
+
+    // The RAM cleaner's own Clean on its card.
+    function clean() {
+        flow.open(1);
+        flow.click(flow.find("cleanButton", flow.find("ramStatusCard")));
+    }
+
+    function cleanupEnds() {
+        tryVerify(function () { return !RamOptimizer.optimizationRunning && RamOptimizer.waitingFor === ""; }, 20000,
+                  "the cleanup ends");
+    }
+
+    // A text on screen that holds `part`.
+    function showing(part) {
+        return () => flow.texts().some(text => text.indexOf(part) >= 0);
+    }
+
+    // No helper runs: Clean starts one, and the system refuses that start as `refusal` says.
+    function helperStartRefused(state, refusal) {
+        return { state: state, before: () => flow.open(1), ends: tc.showing(refusal),
+                 refuse: () => BoostTestbench.runNoHelper(refusal), act: tc.clean,
+                 restore: function () { tc.cleanupEnds(); BoostTestbench.releaseCleanupStart(); } };
+    }
+
+    // The system opens no running process for the cleanup, and says why.
+    function processesRefused(before, act) {
+        return { state: "the system refuses the processes' memory", before: before,
+                 ends: tc.showing(tc.notPermitted),
+                 refuse: () => BoostTestbench.refuseProcessMemory(5, tc.notPermitted), act: act,
+                 restore: function () { tc.cleanupEnds(); BoostTestbench.refuseProcessMemory(0, ""); } };
+    }
+
+    readonly property string notPermitted: "Operation not permitted: the memory of other processes cannot be reclaimed here."
+    readonly property string startRefused: "The authorisation for the helper was refused (the password question was dismissed)."
+    readonly property string noPolkit: "Starting the helper needs polkit's daemon (polkitd), which is not running: start it (systemctl start polkit), or start the helper's service."
+
     // The DNS tab, its servers tested.
     function dnsTested() {
         flow.open(2);
@@ -127,6 +183,19 @@ TestCase {
         "ram-routine-updated": [tc.way(() => tc.routine(RamOptimizer.AppSessionStarted),
                                        () => flow.click(flow.find("radioOptionTwo")), tc.routineRefused)],
         "ram-allow-list-updated": [tc.way(tc.listed, tc.removeListed, tc.listRefused)],
+        "perf-allow-list-updated": [tc.way(tc.addFromDrawer, tc.clickAdd, ["perf-allow-list-updated", "warning"])],
+        "ram-cleanup-manual-success": [
+            tc.helperStartRefused("no helper runs, and its start is refused", tc.startRefused),
+            tc.helperStartRefused("no helper runs, and no polkit daemon starts one", tc.noPolkit),
+            tc.processesRefused(() => flow.open(1), tc.clean)
+        ],
+        // The routine that a game's session starts.
+        "ram-cleanup-auto-success": [
+            tc.processesRefused(function () {
+                RamOptimizer.routineType = RamOptimizer.AppSessionStarted;
+                flow.open(1);
+            }, () => RamOptimizer.onAppSessionStarted())
+        ],
         "dns-applied": [
             tc.refusedDns("the system refuses the authorisation", 5, tc.both, tc.dnsTested,
                           () => tc.choose("Cloudflare"), tc.dnsRefused),
@@ -174,8 +243,12 @@ TestCase {
         try {
             way.act();
             if (row.type === "success") {
-                tryVerify(function () { return spy.named(way.ends[0], way.ends[1]).length > 0; }, shell.patience,
-                          "the step ends with " + way.ends.join(" "));
+                // A notice the spy hears by its name, or (a cleanup's own entry) what it says.
+                if (typeof way.ends === "function")
+                    tryVerify(way.ends, shell.patience, "the step ends with its refusal");
+                else
+                    tryVerify(function () { return spy.named(way.ends[0], way.ends[1]).length > 0; }, shell.patience,
+                              "the step ends with " + way.ends.join(" "));
                 compare(spy.named(row.name, "success").map(notice => notice.title), [],
                         "no success where the answer was refused");
             } else {
@@ -191,6 +264,63 @@ TestCase {
             way.restore();
             RamOptimizer.routineType = RamOptimizer.NotSet;
             RamOptimizer.clearExceptions();
+            spy.closeAll(tc);
+            flow.closeDialogs();
+        }
+    }
+
+    // The words of the RAM cleaner's card where no helper runs, as the simulated system plays it.
+    readonly property var states: ({
+        "no helper: the RAM cleaner's card": { enter: tc.noHelper, leave: tc.helperBack },
+        "no helper: the RAM cleaner's button": { enter: tc.noHelper, leave: tc.helperBack },
+        "a refused start of the helper: the RAM cleaner's button": {
+            enter: function () {
+                tc.noHelper();
+                tc.clean();
+                tc.cleanupEnds();
+            },
+            leave: tc.helperBack
+        }
+    })
+
+    function noHelper() {
+        BoostTestbench.runNoHelper(tc.startRefused);
+        flow.open(1);
+    }
+
+    function helperBack() {
+        tc.cleanupEnds();
+        BoostTestbench.releaseCleanupStart();
+    }
+
+    // What the object says on screen: a message's title, else its text; nothing where hidden.
+    function shownText(object) {
+        const item = flow.find(object, flow.find("ramStatusCard"));
+        verify(item, object);
+        if (!item.visible)
+            return "";
+        const title = flow.find("title", item);
+        return title ? title.text : item.text;
+    }
+
+    function test_eachStateHasItsWords_data() {
+        const table = VelquorTest.stateRows("tst_boost_notices");
+        verify(table.length > 0, "the table has this tab's rows");
+        return table.map(row => ({ tag: row.state + " / " + row.object, row: row }));
+    }
+
+    function test_eachStateHasItsWords(data) {
+        const row = data.row;
+        if (row.note !== "")
+            skip(row.note);
+        const state = tc.states[row.state];
+        verify(state, "the case knows how to play " + row.state);
+        state.enter();
+        try {
+            tryVerify(() => tc.shownText(row.object) === row.text, shell.patience,
+                      row.object + " says \"" + row.text + "\", not \"" + tc.shownText(row.object) + "\"");
+        } finally {
+            state.leave();
             spy.closeAll(tc);
             flow.closeDialogs();
         }

@@ -78,8 +78,10 @@ Popup {
                                                                     ScannerController.speedtestUploadSpeed);
         }
         if (!stored) {
+            const refusal = TrafficShaperController.limitsRefusal();
             Snackbar.show("traffic-bandwidth-refused", Snackbar.warning, qsTr("Bandwidth not saved"),
-                          qsTr("The bandwidth could not be stored. Check the values and try again."));
+                          refusal !== "" ? refusal
+                                         : qsTr("The bandwidth could not be stored. Check the values and try again."));
             return;
         }
         popup.goToPrioritizerClicked();

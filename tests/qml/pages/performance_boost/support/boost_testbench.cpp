@@ -847,6 +847,13 @@ class BoostTestbench : public QObject {
       return refusal;
     };
   }
+  // The system refuses to open any running process for a cleanup (`code`, 0: it opens them
+  // again), in the words `failure` it gives.
+  Q_INVOKABLE void refuseProcessMemory(int code, const QString& failure) {
+    std::lock_guard lock(memory().mutex);
+    for (auto& [pid, process] : memory().table) process.open_error = static_cast<uint32_t>(code);
+    memory().failure_words = failure.toStdString();
+  }
   // What a look for a running helper says where none runs, as the helper's link says it.
   Q_INVOKABLE QString noHelperRunning() const { return QString::fromLatin1(kNoHelperRunning); }
 

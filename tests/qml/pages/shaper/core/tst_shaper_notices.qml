@@ -8,9 +8,11 @@ import ShaperTest
 import "../../../support"
 
 // Each notice of the traffic shaper page in the table of notices, with the answer it follows
-// refused as a user meets it (the helper's flow controls refusing a class, the settings store
-// refusing its writes): the page is driven through its own handlers, its success never shows, and a
-// refusal carries the reason that was refused.
+// refused as a user meets it (the helper's flow controls refusing a class or a rule's removal, the
+// settings store refusing its writes, also the bandwidth drawer's limits): the page is driven
+// through its own handlers, its success never shows, and a refusal carries the reason that was
+// refused. Beside them, the page's words for the system's states: the rows' "Not applied" where no
+// helper sets the classes, and the health card where nothing is measured.
 TestCase {
     id: tc
 
@@ -43,6 +45,7 @@ TestCase {
         tryVerify(function () { return TrafficShaperController.enabled; }, shell.patience, "the shaper runs");
         verify(ShaperTest.attachFlowControls());
         verify(ShaperTest.connectEndpoint(1, 30), "the downloader's flow");
+        verify(ShaperTest.useTestbedSpeedService(ScannerController), "the speed test goes to the testbed");
     }
 
     function cleanupTestCase() {
@@ -98,6 +101,74 @@ TestCase {
         tryVerify(function () { return !dialog.opened; }, shell.patience, "the dialog goes");
     }
 
+    // The rule of the downloader on "My priorities", removed by its row's X.
+    function removeRule() {
+        const row = shell.find("row_Bulk Downloader");
+        const remove = shell.findByObjectName(row, "closeIcon");
+        tryVerify(function () { return remove.visible && remove.width > 0; }, shell.patience, "the row's X");
+        shell.waitForIdle();
+        mouseClick(remove);
+        wait(50);
+    }
+
+    function withRule() {
+        tc.pick(TrafficShaperModel.PrimaryPrio);
+        tryVerify(function () { return ShaperTest.classPolicy(tc.bulk) === TrafficShaperModel.PrimaryPrio; },
+                  shell.patience, "the downloader's rule");
+        const tab = shell.find("btnPriorities");
+        tryVerify(function () { return tab.visible && tab.width > 0; }, shell.patience, "My priorities");
+        shell.waitForIdle();
+        mouseClick(tab);
+        tryVerify(function () { return tc.box("Bulk Downloader") !== null; }, shell.patience, "the rule's row");
+    }
+
+    function leaveRule() {
+        ShaperTest.failNext(0, 0);
+        VelquorTest.refuseStorageWrites(false);
+        const tab = shell.find("btnRunning");
+        shell.waitForIdle();
+        mouseClick(tab);
+        tc.openPage();
+        tc.secondaryAgain();
+    }
+
+    function drawerItem(name) {
+        const loader = shell.find("bandwidthDrawer");
+        return loader && loader.item ? shell.findByObjectName(loader.item.contentItem, name) : null;
+    }
+
+    // New limits typed in the bandwidth drawer after a speed test the service refused, applied by
+    // the drawer's own button.
+    function applyTypedBandwidth() {
+        const run = shell.find("buttonRunSpeedTest");
+        tryVerify(function () { return run.visible && run.width > 0; }, shell.patience, "Run speed test");
+        shell.waitForIdle();
+        mouseClick(run);
+        const loader = shell.find("bandwidthDrawer");
+        tryVerify(function () { return loader.item && loader.item.opened; }, shell.patience, "the drawer");
+        verify(ShaperTest.setSpeedAnswers("{\"config\":500}"));
+        mouseClick(tc.drawerItem("startTestBtn"));
+        tryVerify(function () { return loader.item.isTestFinished; }, shell.patience, "the test ends");
+        mouseClick(tc.drawerItem("inaccurateDataMouseArea"));
+        const entry = tc.drawerItem("pageLoader").item;
+        entry.manualDownload = String(TrafficShaperController.downloadBandwidth / 1000 + 13);
+        entry.manualUpload = "17";
+        tryVerify(function () { return tc.drawerItem("startTestBtn").enabled; }, shell.patience, "Apply");
+        verify(VelquorTest.refuseStorageWrites(true));
+        mouseClick(tc.drawerItem("startTestBtn"));
+    }
+
+    function closeDrawer() {
+        VelquorTest.refuseStorageWrites(false);
+        verify(ShaperTest.setSpeedAnswers("{\"config\":0,\"lists\":0,\"latency\":0,\"upload\":0}"));
+        const loader = shell.find("bandwidthDrawer");
+        if (loader && loader.item) {
+            mouseClick(tc.drawerItem("cancelButton"));
+            tryVerify(function () { return !loader.item; }, shell.patience, "the drawer closes");
+        }
+        verify(TrafficShaperController.setLimitsFromBandwidth(20000, 20000));
+    }
+
     readonly property var refusedClass: ({
         state: "the helper's flow controls refuse the class",
         refuse: function () { ShaperTest.failNext(-1, 1000); },
@@ -141,6 +212,18 @@ TestCase {
               refuse: function () {}, act: tc.resetPriorities,
               restore: function () { VelquorTest.refuseStorageWrites(false); tc.secondaryAgain(); } }
         ],
+        "traffic-rule-not-removed": [
+            { state: "the helper's flow controls refuse the class", before: tc.withRule,
+              refuse: function () { ShaperTest.failNext(-1, 1000); }, act: tc.removeRule, restore: tc.leaveRule },
+            { state: "the settings refuse their writes", before: tc.withRule,
+              carries: "Velquor could not save its settings",
+              refuse: function () { verify(VelquorTest.refuseStorageWrites(true)); }, act: tc.removeRule,
+              restore: tc.leaveRule }
+        ],
+        "traffic-bandwidth-refused": [
+            { state: "the settings refuse their writes",
+              refuse: function () {}, act: tc.applyTypedBandwidth, restore: tc.closeDrawer }
+        ],
         "traffic-priorities-not-reset": [
             { state: "the settings refuse their writes",
               refuse: function () {}, act: tc.resetPriorities,
@@ -168,6 +251,8 @@ TestCase {
             skip(row.note);
         verify(way, "the case knows how to refuse " + row.name);
         tc.openPage();
+        if (way.before)
+            way.before();
         way.refuse();
         spy.clear();
         try {
@@ -185,12 +270,81 @@ TestCase {
                 tryVerify(function () { return spy.named(row.name, row.type).length > 0; }, shell.patience,
                           row.name + " " + row.type + " shows");
                 const notice = spy.named(row.name, row.type)[0];
-                verify((notice.title + "\n" + notice.text).indexOf(row.reason) >= 0,
-                       "the notice carries \"" + row.reason + "\": " + notice.title + " / " + notice.text);
+                const carries = way.carries || row.reason;
+                verify((notice.title + "\n" + notice.text).indexOf(carries) >= 0,
+                       "the notice carries \"" + carries + "\": " + notice.title + " / " + notice.text);
                 compare(spy.named(row.name, "success").length, 0, "and no success of its name");
             }
         } finally {
             way.restore();
+            spy.closeAll(tc);
+        }
+    }
+
+    // No helper sets this system's traffic classes: the game's flow counted as routed, the
+    // downloader's under its rule.
+    function noHelper() {
+        tc.openPage();
+        TrafficShaperController.enabled = false;
+        verify(ShaperTest.attachHelperFlowControls());
+        verify(ShaperTest.connectEndpoint(1, 30), "the downloader's flow");
+        verify(ShaperTest.connectEndpoint(21, 20), "the game's flow");
+        TrafficShaperController.enabled = true;
+        tryVerify(function () { return TrafficShaperController.enabled; }, shell.patience, "the shaper runs");
+        verify(ShaperTest.markOptimized("/games/arena/arena", true));
+    }
+
+    function helperBack() {
+        ShaperTest.markOptimized("/games/arena/arena", false);
+        ShaperTest.disconnectEndpoint(21);
+        verify(ShaperTest.attachFlowControls());
+        verify(ShaperTest.connectEndpoint(1, 30), "the downloader's flow");
+    }
+
+    // The row each state's words stand on.
+    readonly property var states: ({
+        "no helper: the routed game's shaper row": { row: "Arena", enter: tc.noHelper, leave: tc.helperBack },
+        "no helper: a row whose rule is not in force": { row: "Bulk Downloader", enter: tc.noHelper, leave: tc.helperBack },
+        // No game is routed in this suite.
+        "smart mode off: nothing measured": { enter: () => tc.smartMode(false), leave: () => tc.smartMode(false) },
+        "no routed game: nothing measured": { enter: () => tc.smartMode(true), leave: () => tc.smartMode(false) }
+    })
+
+    function smartMode(on) {
+        TrafficShaperController.throttleOnSlow = on;
+        tryCompare(TrafficShaperController, "throttleOnSlow", on);
+        tc.openPage();
+    }
+
+    // The object's words on screen (in the state's row where it names one); nothing where hidden.
+    function shownText(rowName, object) {
+        const row = rowName ? shell.find("row_" + rowName) : null;
+        const item = rowName ? (row ? shell.findByObjectName(row, object) : null) : shell.find(object);
+        if (!item || !item.visible)
+            return "";
+        const words = shell.findByObjectName(item, "unappliedText");
+        return words ? words.text : item.text;
+    }
+
+    function test_eachStateHasItsWords_data() {
+        const table = VelquorTest.stateRows("tst_shaper_notices");
+        verify(table.length > 0, "the table has this page's rows");
+        return table.map(row => ({ tag: row.state + " / " + row.object, row: row }));
+    }
+
+    function test_eachStateHasItsWords(data) {
+        const row = data.row;
+        if (row.note !== "")
+            skip(row.note);
+        const state = tc.states[row.state];
+        verify(state, "the case knows how to play " + row.state);
+        state.enter();
+        try {
+            tryVerify(() => tc.shownText(state.row, row.object) === row.text, shell.patience,
+                      (state.row || "the page") + "'s " + row.object + " says \"" + row.text + "\", not \""
+                      + tc.shownText(state.row, row.object) + "\"");
+        } finally {
+            state.leave();
             spy.closeAll(tc);
         }
     }
