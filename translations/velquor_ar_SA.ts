@@ -8976,6 +8976,10 @@ Ping statistics for %1:
         <source>Velquor could not save its settings: smart mode holds until it ends.</source>
         <translation>تعذّر على Velquor حفظ إعداداته: يبقى الوضع الذكي ساريًا حتى إغلاقه.</translation>
     </message>
+    <message>
+        <source>Velquor could not save its settings: these limits hold until it ends.</source>
+        <translation>تعذّر على Velquor حفظ إعداداته: تبقى هذه الحدود سارية حتى يُغلق.</translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>

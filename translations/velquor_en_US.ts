@@ -8908,6 +8908,10 @@ Ping statistics for %1:
         <source>Velquor could not save its settings: smart mode holds until it ends.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Velquor could not save its settings: these limits hold until it ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>

@@ -8972,6 +8972,10 @@ Estadísticas de ping para %1:
         <source>Velquor could not save its settings: smart mode holds until it ends.</source>
         <translation>Velquor no pudo guardar su configuración: el modo inteligente se mantiene hasta que se cierre.</translation>
     </message>
+    <message>
+        <source>Velquor could not save its settings: these limits hold until it ends.</source>
+        <translation>Velquor no pudo guardar su configuración: estos límites se mantienen hasta que se cierre.</translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>

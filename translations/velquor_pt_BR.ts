@@ -8972,6 +8972,10 @@ Estatísticas de ping para %1:
         <source>Velquor could not save its settings: smart mode holds until it ends.</source>
         <translation>O Velquor não conseguiu salvar suas configurações: o modo inteligente vale até ele ser fechado.</translation>
     </message>
+    <message>
+        <source>Velquor could not save its settings: these limits hold until it ends.</source>
+        <translation>O Velquor não conseguiu salvar suas configurações: estes limites valem até ele ser fechado.</translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>

@@ -8973,6 +8973,10 @@ Ping statistics for %1:
         <source>Velquor could not save its settings: smart mode holds until it ends.</source>
         <translation>Velquor не удалось сохранить настройки: умный режим действует до его закрытия.</translation>
     </message>
+    <message>
+        <source>Velquor could not save its settings: these limits hold until it ends.</source>
+        <translation>Velquor не удалось сохранить настройки: эти ограничения действуют до его закрытия.</translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>

@@ -8971,6 +8971,10 @@ Thống kê ping cho %1:
         <source>Velquor could not save its settings: smart mode holds until it ends.</source>
         <translation>Velquor không thể lưu cài đặt: chế độ thông minh có hiệu lực cho đến khi Velquor đóng.</translation>
     </message>
+    <message>
+        <source>Velquor could not save its settings: these limits hold until it ends.</source>
+        <translation>Velquor không thể lưu cài đặt: các giới hạn này có hiệu lực cho đến khi ứng dụng đóng.</translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>

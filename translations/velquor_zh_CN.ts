@@ -8971,6 +8971,10 @@ Ping statistics for %1:
         <source>Velquor could not save its settings: smart mode holds until it ends.</source>
         <translation>Velquor 无法保存其设置：智能模式在其关闭前保持有效。</translation>
     </message>
+    <message>
+        <source>Velquor could not save its settings: these limits hold until it ends.</source>
+        <translation>Velquor 无法保存其设置：这些限制在其关闭前有效。</translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>

@@ -8971,6 +8971,10 @@ Ping statistics for %1:
         <source>Velquor could not save its settings: smart mode holds until it ends.</source>
         <translation>Velquor 無法儲存其設定：智慧模式在其關閉前維持有效。</translation>
     </message>
+    <message>
+        <source>Velquor could not save its settings: these limits hold until it ends.</source>
+        <translation>Velquor 無法儲存其設定：這些限制在其關閉前有效。</translation>
+    </message>
 </context>
 <context>
     <name>TrafficShaperModel</name>
