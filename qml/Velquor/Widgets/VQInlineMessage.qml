@@ -111,6 +111,8 @@ Rectangle {
                 Layout.preferredHeight: implicitHeight
                 visible: d.hasTitle
                 text: root.title
+                // The pages give the system's and the helper's own words here: shown as they are.
+                textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 color: d.style.title
                 font.family: Theme.font.resolve(Theme.comp.inlineMessage.textTitleFontFamily)
@@ -127,6 +129,7 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.preferredHeight: implicitHeight
                 text: root.description
+                textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 color: d.style.description
                 font.family: Theme.font.resolve(Theme.comp.inlineMessage.textDescriptionFontFamily)

@@ -154,5 +154,18 @@ Item {
             compare(message.width, 400);
             verify(findChild(message, "description").lineCount > 1);
         }
+
+        // Title and description are the system's words (a tool's or the helper's reason): text
+        // that looks like markup is shown as it stands, never laid out as rich text.
+        function test_messageShowsMarkupAsText() {
+            const words = "<b>Operation</b> not permitted <a href=\"x\">here</a>";
+            const message = create(messageComponent, { width: 400, title: words, description: words });
+            for (const name of ["title", "description"]) {
+                const text = findChild(message, name);
+                compare(text.textFormat, Text.PlainText, name);
+                compare(text.text, words, name);
+                verify(text.implicitWidth > 0);
+            }
+        }
     }
 }
