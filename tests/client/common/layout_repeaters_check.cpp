@@ -30,23 +30,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/source_text.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::string trim(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
-  const std::size_t last = text.find_last_not_of(" \t\r\n");
-  return text.substr(first, last - first + 1);
-}
+using source_text::read;
+using source_text::trim;
 
 // Runs of white space become one space, so that an entry names a model however it is wrapped.
 std::string collapsed(const std::string& text) {

@@ -24,9 +24,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/source_text.h"
+
 namespace fs = std::filesystem;
 
 namespace {
+
+using source_text::read;
+using source_text::trim;
 
 struct Finding {
   std::string file;
@@ -35,13 +40,6 @@ struct Finding {
   std::string call;
   bool guarded = false;
 };
-
-std::string read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The code alone: comments, string and character literals and preprocessor lines become spaces
 // (line breaks stay, so that positions keep their lines).
@@ -115,13 +113,6 @@ std::string code_of(const std::string& text) {
     ++i;
   }
   return code;
-}
-
-std::string trim(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
-  const std::size_t last = text.find_last_not_of(" \t\r\n");
-  return text.substr(first, last - first + 1);
 }
 
 bool is_word(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
