@@ -40,12 +40,15 @@
 
 #include "client/app/client_context.h"
 #include "client/app/client_core.h"
+#include "client/app/velquor_app.h"
 #include "client/capture/divert_driver_detection.h"
 #include "client/netenv/network_interfaces_model.h"
 #include "client/platform/sim/sim_divert_driver_probes.h"
+#include "client/platform/sim/sim_driver_inventory.h"
 #include "client/platform/sim/sim_flow_divert.h"
 #include "client/platform/sim/sim_network_tables.h"
 #include "client/settings/disk_storage.h"
+#include "client/system/conflicting_drivers.h"
 #include "client/ui/dialog_callback.h"
 #include "client/ui/error_interface.h"
 #include "client/ui/frames_in_turn.h"
@@ -608,6 +611,26 @@ class VelquorTest : public QObject {
                                                      body.toStdString());
     return {{QStringLiteral("status"), answer.status},
             {QStringLiteral("body"), QString::fromStdString(answer.body)}};
+  }
+
+  // The window's own notices: the machine's connectivity and other products' drivers.
+  // Online or offline as the system's tables report it (see set_simulated_machine_online).
+  Q_INVOKABLE bool setMachineOnline(bool online) const {
+    return g_program && set_simulated_machine_online(g_program->app().core(),
+                                                     g_program->context().platform(), online);
+  }
+  // The simulated system's service `name` (another product's driver, such as the packet-capture
+  // driver "WinDivert" or the security filter "DrWebLwf") runs or not, and the program's
+  // detection of conflicting drivers runs again as at a start.
+  Q_INVOKABLE bool setServiceRunning(const QString& name, bool running) const {
+    if (!g_program) return false;
+    auto* inventory =
+        dynamic_cast<SimDriverInventory*>(g_program->context().platform().driver_inventory.get());
+    if (!inventory) return false;
+    inventory->running_services.removeAll(name);
+    if (running) inventory->running_services.append(name);
+    detect_conflicting_drivers(*inventory, true);
+    return true;
   }
 
  private:
