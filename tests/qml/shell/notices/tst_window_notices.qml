@@ -6,7 +6,8 @@ import "../../support"
 
 // The window's own notices in the table of notices, each in the system's state it answers: the
 // machine's connectivity lost (the simulated tables without an internet route) and other
-// products' drivers running on the simulated system (a packet-capture driver). The user's step is the window's own (a click, a start and sign-in
+// products' drivers running on the simulated system (a packet-capture driver, a security
+// product's network filter). The user's step is the window's own (a click, a start and sign-in
 // after which the window checks the system); the notice shows and carries what the system answered, and the
 // step it stands for does not happen.
 TestCase {
@@ -56,6 +57,20 @@ TestCase {
         shell.login();
     }
 
+    // The program's start as the window meets it: the window first, then the core's start (here
+    // the start that follows a sign-out, under the new window), then the sign-in. The core finds
+    // the conflicting drivers at its start and the window shows them after its first network map.
+    function startCoreUnderNewWindow() {
+        shell.root.destroy();
+        shell.root = null;
+        wait(0);
+        shell.start();
+        LoginController.logout(false);
+        tryVerify(function () { return !TrafficShaperController.enabled; }, shell.patience,
+                  "the core's new start turns the shaper off");
+        shell.login();
+    }
+
     function clickTutorial() {
         shell.navigate("views/ConnectionPage/ConnectionPage", "ConnectionPage");
         const button = shell.find("startGuidedTourButton");
@@ -75,6 +90,18 @@ TestCase {
               },
               act: tc.startAgain,
               restore: function () { tc.service("WinDivert", false); } }
+        ],
+        "shaper-disabled-for-conflict": [
+            { state: "a security product's network filter runs",
+              refuse: function () {
+                  verify(VelquorTest.setFlowFilterDriver(true), "the flow-filter driver runs");
+                  verify(TrafficShaperController.setLimitsFromBandwidth(20000, 20000));
+                  TrafficShaperController.enabled = true;
+                  tryVerify(function () { return TrafficShaperController.enabled; }, shell.patience, "the shaper runs");
+                  tc.service("DrWebLwf", true);
+              },
+              act: tc.startCoreUnderNewWindow,
+              restore: function () { tc.service("DrWebLwf", false); } }
         ],
         "guided-tour-no-internet": [
             { state: "the machine is offline",
