@@ -490,6 +490,10 @@
         <source>Velquor could not save its settings, so the language stays as it was.</source>
         <translation>تعذّر على Velquor حفظ إعداداته، لذلك تبقى اللغة كما كانت.</translation>
     </message>
+    <message>
+        <source>No survey service is available in this session.</source>
+        <translation>لا تتوفر خدمة استطلاعات في هذه الجلسة.</translation>
+    </message>
 </context>
 <context>
     <name>AppUpdater</name>
@@ -857,6 +861,10 @@
     <message>
         <source>Velquor has not finished starting yet.</source>
         <translation>لم ينتهِ Velquor من بدء التشغيل بعد.</translation>
+    </message>
+    <message>
+        <source>No event service is available.</source>
+        <translation>لا تتوفر خدمة أحداث.</translation>
     </message>
 </context>
 <context>
@@ -6059,8 +6067,8 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>لم يتم إرسال الملاحظات</translation>
     </message>
     <message>
-        <source>Your answer could not be sent.</source>
-        <translation>تعذّر إرسال إجابتك.</translation>
+        <source>Your answer could not be sent: %1</source>
+        <translation>تعذّر إرسال إجابتك: %1</translation>
     </message>
     <message>
         <source>Leave your comment here...</source>
@@ -6888,6 +6896,17 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>This app does not have automatic choice.</source>
         <translation>لا يتوفر الاختيار التلقائي لهذا التطبيق.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteSurveys</name>
+    <message>
+        <source>Nobody is signed in.</source>
+        <translation>لم يسجّل أحد الدخول.</translation>
+    </message>
+    <message>
+        <source>No event service is available.</source>
+        <translation>لا تتوفر خدمة أحداث.</translation>
     </message>
 </context>
 <context>

@@ -488,6 +488,10 @@
         <source>Velquor could not save its settings, so the language stays as it was.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No survey service is available in this session.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AppUpdater</name>
@@ -854,6 +858,10 @@
     </message>
     <message>
         <source>Velquor has not finished starting yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No event service is available.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6009,7 +6017,7 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your answer could not be sent.</source>
+        <source>Your answer could not be sent: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6837,6 +6845,17 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>This app does not have automatic choice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemoteSurveys</name>
+    <message>
+        <source>Nobody is signed in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No event service is available.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

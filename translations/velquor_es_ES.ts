@@ -490,6 +490,10 @@
         <source>Velquor could not save its settings, so the language stays as it was.</source>
         <translation>Velquor no pudo guardar su configuración, así que el idioma sigue como estaba.</translation>
     </message>
+    <message>
+        <source>No survey service is available in this session.</source>
+        <translation>No hay ningún servicio de encuestas disponible en esta sesión.</translation>
+    </message>
 </context>
 <context>
     <name>AppUpdater</name>
@@ -857,6 +861,10 @@
     <message>
         <source>Velquor has not finished starting yet.</source>
         <translation>Velquor todavía no ha terminado de iniciarse.</translation>
+    </message>
+    <message>
+        <source>No event service is available.</source>
+        <translation>No hay ningún servicio de eventos disponible.</translation>
     </message>
 </context>
 <context>
@@ -6059,8 +6067,8 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
         <translation>Opinión no enviada</translation>
     </message>
     <message>
-        <source>Your answer could not be sent.</source>
-        <translation>No se pudo enviar tu respuesta.</translation>
+        <source>Your answer could not be sent: %1</source>
+        <translation>No se pudo enviar tu respuesta: %1</translation>
     </message>
     <message>
         <source>Leave your comment here...</source>
@@ -6888,6 +6896,17 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
     <message>
         <source>This app does not have automatic choice.</source>
         <translation>Elección automática no disponible para esta app.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteSurveys</name>
+    <message>
+        <source>Nobody is signed in.</source>
+        <translation>No hay ninguna sesión iniciada.</translation>
+    </message>
+    <message>
+        <source>No event service is available.</source>
+        <translation>No hay ningún servicio de eventos disponible.</translation>
     </message>
 </context>
 <context>

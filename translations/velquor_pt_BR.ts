@@ -490,6 +490,10 @@
         <source>Velquor could not save its settings, so the language stays as it was.</source>
         <translation>O Velquor não conseguiu salvar as configurações, então o idioma continua como estava.</translation>
     </message>
+    <message>
+        <source>No survey service is available in this session.</source>
+        <translation>Nenhum serviço de pesquisas está disponível nesta sessão.</translation>
+    </message>
 </context>
 <context>
     <name>AppUpdater</name>
@@ -857,6 +861,10 @@
     <message>
         <source>Velquor has not finished starting yet.</source>
         <translation>O Velquor ainda não terminou de iniciar.</translation>
+    </message>
+    <message>
+        <source>No event service is available.</source>
+        <translation>Nenhum serviço de eventos está disponível.</translation>
     </message>
 </context>
 <context>
@@ -6059,8 +6067,8 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
         <translation>Feedback não enviado</translation>
     </message>
     <message>
-        <source>Your answer could not be sent.</source>
-        <translation>Não foi possível enviar sua resposta.</translation>
+        <source>Your answer could not be sent: %1</source>
+        <translation>Não foi possível enviar sua resposta: %1</translation>
     </message>
     <message>
         <source>Leave your comment here...</source>
@@ -6888,6 +6896,17 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
     <message>
         <source>This app does not have automatic choice.</source>
         <translation>Escolha automática indisponível para este app.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteSurveys</name>
+    <message>
+        <source>Nobody is signed in.</source>
+        <translation>Ninguém está conectado.</translation>
+    </message>
+    <message>
+        <source>No event service is available.</source>
+        <translation>Nenhum serviço de eventos está disponível.</translation>
     </message>
 </context>
 <context>

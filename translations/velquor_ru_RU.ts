@@ -490,6 +490,10 @@
         <source>Velquor could not save its settings, so the language stays as it was.</source>
         <translation>Velquor не удалось сохранить настройки, поэтому язык остался прежним.</translation>
     </message>
+    <message>
+        <source>No survey service is available in this session.</source>
+        <translation>В этом сеансе служба опросов недоступна.</translation>
+    </message>
 </context>
 <context>
     <name>AppUpdater</name>
@@ -857,6 +861,10 @@
     <message>
         <source>Velquor has not finished starting yet.</source>
         <translation>Velquor ещё не завершил запуск.</translation>
+    </message>
+    <message>
+        <source>No event service is available.</source>
+        <translation>Служба событий недоступна.</translation>
     </message>
 </context>
 <context>
@@ -6059,8 +6067,8 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>Отзыв не отправлен</translation>
     </message>
     <message>
-        <source>Your answer could not be sent.</source>
-        <translation>Не удалось отправить ответ.</translation>
+        <source>Your answer could not be sent: %1</source>
+        <translation>Не удалось отправить ответ: %1</translation>
     </message>
     <message>
         <source>Leave your comment here...</source>
@@ -6888,6 +6896,17 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>This app does not have automatic choice.</source>
         <translation>Для этого приложения нет автоматического выбора.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteSurveys</name>
+    <message>
+        <source>Nobody is signed in.</source>
+        <translation>Никто не вошёл в систему.</translation>
+    </message>
+    <message>
+        <source>No event service is available.</source>
+        <translation>Служба событий недоступна.</translation>
     </message>
 </context>
 <context>

@@ -490,6 +490,10 @@
         <source>Velquor could not save its settings, so the language stays as it was.</source>
         <translation>Velquor không thể lưu cài đặt nên ngôn ngữ vẫn giữ nguyên.</translation>
     </message>
+    <message>
+        <source>No survey service is available in this session.</source>
+        <translation>Không có dịch vụ khảo sát nào trong phiên này.</translation>
+    </message>
 </context>
 <context>
     <name>AppUpdater</name>
@@ -857,6 +861,10 @@
     <message>
         <source>Velquor has not finished starting yet.</source>
         <translation>Velquor chưa khởi động xong.</translation>
+    </message>
+    <message>
+        <source>No event service is available.</source>
+        <translation>Không có dịch vụ sự kiện nào khả dụng.</translation>
     </message>
 </context>
 <context>
@@ -6059,8 +6067,8 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
         <translation>Chưa gửi được phản hồi</translation>
     </message>
     <message>
-        <source>Your answer could not be sent.</source>
-        <translation>Không thể gửi câu trả lời của bạn.</translation>
+        <source>Your answer could not be sent: %1</source>
+        <translation>Không thể gửi câu trả lời của bạn: %1</translation>
     </message>
     <message>
         <source>Leave your comment here...</source>
@@ -6888,6 +6896,17 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
     <message>
         <source>This app does not have automatic choice.</source>
         <translation>Ứng dụng này không hỗ trợ chọn tự động.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteSurveys</name>
+    <message>
+        <source>Nobody is signed in.</source>
+        <translation>Chưa có ai đăng nhập.</translation>
+    </message>
+    <message>
+        <source>No event service is available.</source>
+        <translation>Không có dịch vụ sự kiện nào khả dụng.</translation>
     </message>
 </context>
 <context>

@@ -490,6 +490,10 @@
         <source>Velquor could not save its settings, so the language stays as it was.</source>
         <translation>Velquor 无法保存其设置，因此语言保持不变。</translation>
     </message>
+    <message>
+        <source>No survey service is available in this session.</source>
+        <translation>此会话中没有可用的调查服务。</translation>
+    </message>
 </context>
 <context>
     <name>AppUpdater</name>
@@ -857,6 +861,10 @@
     <message>
         <source>Velquor has not finished starting yet.</source>
         <translation>Velquor 尚未完成启动。</translation>
+    </message>
+    <message>
+        <source>No event service is available.</source>
+        <translation>没有可用的事件服务。</translation>
     </message>
 </context>
 <context>
@@ -6059,8 +6067,8 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>反馈未发送</translation>
     </message>
     <message>
-        <source>Your answer could not be sent.</source>
-        <translation>无法发送你的回答。</translation>
+        <source>Your answer could not be sent: %1</source>
+        <translation>无法发送你的回答：%1</translation>
     </message>
     <message>
         <source>Leave your comment here...</source>
@@ -6888,6 +6896,17 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>This app does not have automatic choice.</source>
         <translation>该应用不支持自动选择。</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteSurveys</name>
+    <message>
+        <source>Nobody is signed in.</source>
+        <translation>当前没有登录的用户。</translation>
+    </message>
+    <message>
+        <source>No event service is available.</source>
+        <translation>没有可用的事件服务。</translation>
     </message>
 </context>
 <context>

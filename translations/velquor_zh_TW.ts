@@ -490,6 +490,10 @@
         <source>Velquor could not save its settings, so the language stays as it was.</source>
         <translation>Velquor 無法儲存其設定，因此語言維持不變。</translation>
     </message>
+    <message>
+        <source>No survey service is available in this session.</source>
+        <translation>此工作階段中沒有可用的問卷服務。</translation>
+    </message>
 </context>
 <context>
     <name>AppUpdater</name>
@@ -857,6 +861,10 @@
     <message>
         <source>Velquor has not finished starting yet.</source>
         <translation>Velquor 尚未完成啟動。</translation>
+    </message>
+    <message>
+        <source>No event service is available.</source>
+        <translation>沒有可用的事件服務。</translation>
     </message>
 </context>
 <context>
@@ -6059,8 +6067,8 @@ If you choose not to apply now, the settings will take effect the next time you 
         <translation>意見回饋未送出</translation>
     </message>
     <message>
-        <source>Your answer could not be sent.</source>
-        <translation>無法送出你的回答。</translation>
+        <source>Your answer could not be sent: %1</source>
+        <translation>無法送出你的回答：%1</translation>
     </message>
     <message>
         <source>Leave your comment here...</source>
@@ -6888,6 +6896,17 @@ If you choose not to apply now, the settings will take effect the next time you 
     <message>
         <source>This app does not have automatic choice.</source>
         <translation>此應用程式不支援自動選擇。</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteSurveys</name>
+    <message>
+        <source>Nobody is signed in.</source>
+        <translation>目前沒有登入的使用者。</translation>
+    </message>
+    <message>
+        <source>No event service is available.</source>
+        <translation>沒有可用的事件服務。</translation>
     </message>
 </context>
 <context>

@@ -599,12 +599,14 @@ bool ClientCore::startNetworkMap(std::shared_ptr<InitialData> data) {
                          account->country_code, account->country_name, account->state,
                          account->city,         account->isp_asn,      account->isp_name};
   };
-  surveys->postEvent = [this](const QString& path, const QJsonObject& body) {
+  surveys->postEvent = [this](const QString& path, const QJsonObject& body,
+                              RemoteSurveys::Answered answered) {
     if (EventService* events = session().eventService.data()) {
-      events->postJson(path, body, true);
-    } else if (log_exists()) {
-      log_error("[RemoteSurveys] Cannot submit survey: event service unavailable");
+      events->postJson(path, body, true, std::move(answered));
+      return;
     }
+    if (log_exists()) log_error("[RemoteSurveys] Cannot submit survey: event service unavailable");
+    if (answered) answered(tr("No event service is available."));
   };
   surveys->sessionId = [this] { return session().authenticationSessionId; };
   surveys->os = services_.platform.software_updates->os_description();

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <utility>
+
 #include "client/common/command_line_options.h"
 #include "client/common/hidden_literals.h"
 #include "client/log/log.h"
@@ -61,13 +63,15 @@ QNetworkAccessManager* EventService::manager() {
   return ownManager_;
 }
 
-void EventService::post(const QString& path, const QByteArray& body, bool bearer) {
+void EventService::post(const QString& path, const QByteArray& body, bool bearer,
+                        Answered answered) {
   ++pending_;
-  send(path, body, bearer, 1);
+  send(path, body, bearer, 1, std::move(answered));
 }
 
-void EventService::postJson(const QString& path, const QJsonObject& body, bool bearer) {
-  post(path, QJsonDocument(body).toJson(QJsonDocument::Compact), bearer);
+void EventService::postJson(const QString& path, const QJsonObject& body, bool bearer,
+                            Answered answered) {
+  post(path, QJsonDocument(body).toJson(QJsonDocument::Compact), bearer, std::move(answered));
 }
 
 void EventService::sendError(const QString& message) {
@@ -77,7 +81,8 @@ void EventService::sendError(const QString& message) {
            false);
 }
 
-void EventService::send(const QString& path, const QByteArray& body, bool bearer, int attempt) {
+void EventService::send(const QString& path, const QByteArray& body, bool bearer, int attempt,
+                        Answered done) {
   QNetworkRequest request(
       QUrl(QStringLiteral("https://%1").arg(baseAddress_) + path, QUrl::TolerantMode));
   request.setRawHeader("Accept", "application/json");
@@ -89,23 +94,28 @@ void EventService::send(const QString& path, const QByteArray& body, bool bearer
   }
   QNetworkReply* reply = manager()->post(request, body);
   QPointer<EventService> self(this);
-  connect(reply, &QNetworkReply::finished, reply, [self, reply, path, body, bearer, attempt] {
+  connect(reply, &QNetworkReply::finished, reply, [self, reply, path, body, bearer, attempt, done] {
     reply->deleteLater();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    QString failure;
     if (reply->error() != QNetworkReply::NoError) {
+      const QString content = QString::fromUtf8(reply->readAll()).trimmed();
       if (log_exists()) {
         log_error("[EventService] Cannot send request: " + reply->errorString().toStdString());
-        log_debug("[EventService] HTTP content: " +
-                  QString::fromUtf8(reply->readAll()).toStdString());
+        log_debug("[EventService] HTTP content: " + content.toStdString());
       }
       if (self && !status.isValid() && attempt < kAttempts) {
         if (log_exists()) {
           log_debug_format(make_log_format("[EventService] Retrying (attempt %1%/%2%)") %
                            (attempt + 1) % kAttempts);
         }
-        self->send(path, body, bearer, attempt + 1);
+        self->send(path, body, bearer, attempt + 1, done);
         return;
       }
+      // The service's own words where it answered, else the network's.
+      failure = status.isValid() && !content.isEmpty()
+                    ? QStringLiteral("HTTP %1: %2").arg(status.toInt()).arg(content)
+                    : reply->errorString();
     } else if (log_exists()) {
       log_debug_format(
           make_log_format(
@@ -115,6 +125,7 @@ void EventService::send(const QString& path, const QByteArray& body, bool bearer
           reply->header(QNetworkRequest::ContentLengthHeader).toULongLong());
     }
     if (self) self->complete();
+    if (self && done) done(failure);
   });
 }
 

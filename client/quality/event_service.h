@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class QNetworkAccessManager;
@@ -45,9 +46,14 @@ class EventService : public QObject {
   const QString& baseAddress() const { return baseAddress_; }
   int pending() const { return pending_; }
 
-  // Posts one event; `path` begins with "/"; `bearer` adds the account's token.
-  void post(const QString& path, const QByteArray& body, bool bearer);
-  void postJson(const QString& path, const QJsonObject& body, bool bearer);
+  // The service's answer to one event: empty when it took the event, else why it did not (the
+  // network's failure after the last attempt, or the HTTP status and the body it answered).
+  using Answered = std::function<void(const QString& failure)>;
+
+  // Posts one event; `path` begins with "/"; `bearer` adds the account's token; `answered`, when
+  // given, hears the service's answer once (never after this object is gone).
+  void post(const QString& path, const QByteArray& body, bool bearer, Answered answered = {});
+  void postJson(const QString& path, const QJsonObject& body, bool bearer, Answered answered = {});
   void sendError(const QString& message);
   // all_requests_finished() once nothing is pending, at the latest after `limit`.
   void waitForPending(std::chrono::milliseconds limit);
@@ -59,7 +65,7 @@ class EventService : public QObject {
   void all_requests_finished();
 
  private:
-  void send(const QString& path, const QByteArray& body, bool bearer, int attempt);
+  void send(const QString& path, const QByteArray& body, bool bearer, int attempt, Answered done);
   void complete();
   QNetworkAccessManager* manager();
 

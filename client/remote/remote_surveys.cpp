@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <QNetworkReply>
 
+#include <utility>
+
 #include "client/common/hidden_literals.h"
 #include "client/common/json_keys.h"
 #include "client/common/program_version.h"
@@ -56,10 +58,10 @@ bool RemoteSurveys::handleReply(QNetworkReply* reply) {
 }
 
 void RemoteSurveys::submitResponse(int surveyId, const QString& slug, int questionId, int score,
-                                   const QString& response, int appId,
-                                   const QString& connectionId) {
+                                   const QString& response, int appId, const QString& connectionId,
+                                   Answered answered) {
   submitSurveyEvent(WebApiKeys::rcm_survey_response_submit, surveyId, slug, questionId, score,
-                    response, appId, connectionId);
+                    response, appId, connectionId, std::move(answered));
 }
 
 void RemoteSurveys::submitSkip(int surveyId, const QString& slug, int questionId, int appId,
@@ -76,15 +78,17 @@ void RemoteSurveys::submitDismiss(int surveyId, const QString& slug, int questio
 
 void RemoteSurveys::submitSurveyEvent(const QString& eventName, int surveyId, const QString& slug,
                                       int questionId, int score, const QString& response, int appId,
-                                      const QString& connectionId) {
+                                      const QString& connectionId, Answered answered) {
   const std::optional<SurveyAccount> user = account ? account() : std::nullopt;
   if (!user) {
     if (log_exists())
       log_error("[RemoteSurveys] Cannot submit survey: account service unavailable");
+    if (answered) answered(tr("Nobody is signed in."));
     return;
   }
   if (!postEvent) {
     if (log_exists()) log_error("[RemoteSurveys] Cannot submit survey: event service unavailable");
+    if (answered) answered(tr("No event service is available."));
     return;
   }
   if (slug.isEmpty() && log_exists()) {
@@ -128,5 +132,5 @@ void RemoteSurveys::submitSurveyEvent(const QString& eventName, int surveyId, co
   }
   postEvent(QString::fromLatin1(
                 VQ_HIDDEN_LITERAL("/event.v1.EventService/SurveyEvent", 0x2f7a1c9e5b3d0846ULL)),
-            body);
+            body, std::move(answered));
 }

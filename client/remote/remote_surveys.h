@@ -55,8 +55,14 @@ class RemoteSurveys : public SimpleWsClientBase {
   bool isSurveyConsumed(const QString& kind) const { return consumed_.contains(kind); }
   void markSurveyConsumed(const QString& kind) { consumed_.insert(kind); }
 
+  // What the service answered to an answer sent: empty when it took it, else why not.
+  using Answered = std::function<void(const QString& failure)>;
+
+  // `answered`, when given, hears the service's answer once, or at once why the answer could
+  // not be sent.
   void submitResponse(int surveyId, const QString& slug, int questionId, int score,
-                      const QString& response, int appId, const QString& connectionId);
+                      const QString& response, int appId, const QString& connectionId,
+                      Answered answered = {});
   void submitSkip(int surveyId, const QString& slug, int questionId, int appId,
                   const QString& connectionId);
   void submitDismiss(int surveyId, const QString& slug, int questionId, int appId,
@@ -68,8 +74,9 @@ class RemoteSurveys : public SimpleWsClientBase {
 
   // The signed-in account; nothing while nobody is signed in.
   std::function<std::optional<SurveyAccount>()> account;
-  // Posts an event to the event API with the account's bearer token; unset: no event service.
-  std::function<void(const QString& path, const QJsonObject& body)> postEvent;
+  // Posts an event to the event API with the account's bearer token and passes the service's
+  // answer to `answered`; unset: no event service.
+  std::function<void(const QString& path, const QJsonObject& body, Answered answered)> postEvent;
   std::function<QString()> sessionId;
   // This system, as the events name it.
   OsDescription os;
@@ -93,7 +100,7 @@ class RemoteSurveys : public SimpleWsClientBase {
  private:
   void submitSurveyEvent(const QString& eventName, int surveyId, const QString& slug,
                          int questionId, int score, const QString& response, int appId,
-                         const QString& connectionId);
+                         const QString& connectionId, Answered answered = {});
 
   QString surveysJson_;
   CsatSettings csat_;

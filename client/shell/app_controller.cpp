@@ -827,12 +827,20 @@ void AppController::submitCsatResponse(int surveyId, QString surveySlug, int que
   RemoteSurveys* surveys = host_ ? host_->remoteSurveys() : nullptr;
   if (!surveys) {
     qDebug() << "[CSAT] submitCsatResponse: FAILED — no remote_surveys";
-    emit csatReportFailed();
+    emit csatReportFailed(tr("No survey service is available in this session."));
     return;
   }
   surveys->markSurveyConsumed(QStringLiteral("csat"));
-  surveys->submitResponse(surveyId, surveySlug, questionId, score, feedback, appId, connectionId);
-  emit csatReportSubmitted();
+  // Sent is what the service took: its refusal reaches the pop-over with the service's words.
+  surveys->submitResponse(surveyId, surveySlug, questionId, score, feedback, appId, connectionId,
+                          [self = QPointer<AppController>(this)](const QString& failure) {
+                            if (!self) return;
+                            if (failure.isEmpty()) {
+                              emit self->csatReportSubmitted();
+                            } else {
+                              emit self->csatReportFailed(failure);
+                            }
+                          });
 }
 
 void AppController::skipCsatSurvey(int surveyId, QString surveySlug, int questionId, int appId,

@@ -259,7 +259,8 @@ class AppController : public QObject {
   void gameDiscoveringFinished();
   void boostedPingResultReady() const;
   void csatReportSubmitted();
-  void csatReportFailed();
+  // Why the answer did not reach the service.
+  void csatReportFailed(const QString& reason);
   void surveyAvailable(QString slugType, QVariantMap survey);
   void npsCloseModalRequested();
   void minimizeToTrayRequested();

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QSignalSpy>
 
 #include <boost/program_options/variables_map.hpp>
+#include <vector>
 
 #include "client/common/command_line_options.h"
 #include "tests/client/quality/quality_test_support.h"
@@ -107,6 +109,44 @@ TEST_F(EventServiceTest, OnlyFailuresWithoutAStatusAreRetried) {
       EXPECT_TRUE(own.writer->contains(LogLevel::Debug, "[EventService] Retrying (attempt 3/3)"));
     }
   }
+}
+
+// The answer a sender waits for comes once, after the last attempt: empty when the service took
+// the event, else the service's own words with its status, or the network's failure.
+TEST_F(EventServiceTest, TheSendersAnswerIsTheServicesOwn) {
+  struct Case {
+    const char* name;
+    const char* fault;  // none: the service takes it
+    const char* says;   // in the answer; empty: the event was taken
+  };
+  const Case cases[] = {
+      {"taken", nullptr, ""},
+      {"refused with its words",
+       R"({"path":"/event.v1.EventService/SurveyEvent","kind":"status","status":503,"value":"events paused","count":-1})",
+       "HTTP 503: events paused"},
+      {"closed without an answer",
+       R"({"path":"/event.v1.EventService/SurveyEvent","kind":"drop","count":-1})", "closed"},
+  };
+  for (const Case& c : cases) {
+    testbed().clear_faults();
+    if (c.fault) testbed().add_fault(c.fault);
+    ScopedCapturedLog own;
+    EventService service(account, QStringLiteral("s"), network.events());
+    std::vector<QString> answers;
+    service.postJson(QStringLiteral("/event.v1.EventService/SurveyEvent"),
+                     QJsonObject{{QStringLiteral("name"), QStringLiteral("form")}}, true,
+                     [&](const QString& failure) { answers.push_back(failure); });
+    ASSERT_TRUE(wait_for([&] { return !answers.empty(); }, 30000)) << c.name;
+    QCoreApplication::processEvents();
+    ASSERT_EQ(answers.size(), 1u) << c.name;
+    if (*c.says == '\0') {
+      EXPECT_EQ(answers.front(), QString()) << c.name;
+    } else {
+      EXPECT_TRUE(answers.front().contains(QString::fromLatin1(c.says), Qt::CaseInsensitive))
+          << c.name << ": " << answers.front().toStdString();
+    }
+  }
+  testbed().clear_faults();
 }
 
 TEST_F(EventServiceTest, WaitingForPendingSends) {

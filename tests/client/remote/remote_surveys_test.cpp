@@ -40,7 +40,8 @@ class RemoteSurveysTest : public ::testing::Test {
     Log::instance()->add_writer(log);
     context.endpoints = http_test::testbed_endpoints();
     surveys.account = [this]() -> std::optional<SurveyAccount> { return user; };
-    surveys.postEvent = [this](const QString& path, const QJsonObject& body) {
+    surveys.postEvent = [this](const QString& path, const QJsonObject& body,
+                               RemoteSurveys::Answered) {
       posted.push_back({path, body});
     };
     surveys.sessionId = [] { return QStringLiteral("session-1"); };

@@ -50,8 +50,11 @@ class SurveysFixture : public testing::Test {
                                                         "Portugal", "Lisboa", "Lisboa", "AS1",
                                                         "ISP"});
     };
-    surveys.postEvent = [this](const QString&, const QJsonObject& body) {
+    // The service takes every event unless a case gives its refusal.
+    surveys.postEvent = [this](const QString&, const QJsonObject& body,
+                               RemoteSurveys::Answered answered) {
       events.push_back(body.value("props").toObject());
+      if (answered) answered(refusal);
     };
     host.attach(apps, nullptr);
     host.errors = &errors;
@@ -78,6 +81,8 @@ class SurveysFixture : public testing::Test {
   http_test::TestHttpContext context;
   RemoteSurveys surveys{context};
   std::vector<QJsonObject> events;
+  // What the service answers to each event: empty, it takes it.
+  QString refusal;
   ErrorInterface errors;
   FakeUiHost host;
   ScopedUiHost installed{&host};
@@ -203,6 +208,29 @@ TEST_F(ControllerSurveysTest, AnswersBlockTheirKindUntilTheNextFetch) {
 
   controller.confirmNpsCloseDismissed();
   EXPECT_EQ(host.nps_cleared, 1);
+}
+
+// The satisfaction answer is confirmed only once the service took it; its refusal reaches the
+// pop-over with the service's words.
+TEST_F(ControllerSurveysTest, TheSatisfactionAnswerIsConfirmedOnlyWhenTheServiceTookIt) {
+  struct Case {
+    const char* name;
+    QString refusal;
+  };
+  const Case cases[] = {{"taken", QString()},
+                        {"refused", QStringLiteral("HTTP 503: survey events paused")},
+                        {"unreachable", QStringLiteral("Connection refused")}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(publish({survey_entry(1, "csat", {})}));
+    AppController controller;
+    QSignalSpy submitted(&controller, &AppController::csatReportSubmitted);
+    QSignalSpy failed(&controller, &AppController::csatReportFailed);
+    refusal = c.refusal;
+    controller.submitCsatResponse(1, "slug-1", 70, 9, "great", 1, "c0ffee");
+    EXPECT_EQ(submitted.count(), c.refusal.isEmpty() ? 1 : 0) << c.name;
+    ASSERT_EQ(failed.count(), c.refusal.isEmpty() ? 0 : 1) << c.name;
+    if (!c.refusal.isEmpty()) EXPECT_EQ(failed.front().front().toString(), c.refusal) << c.name;
+  }
 }
 
 TEST_F(ControllerSurveysTest, WithoutTheSurveyClientOnlyTheAnswerReportsAFailure) {

@@ -632,6 +632,14 @@ class VelquorTest : public QObject {
     detect_conflicting_drivers(*inventory, true);
     return true;
   }
+  // The satisfaction request as the core raises it when a game's session closed.
+  Q_INVOKABLE void raiseSatisfactionRequest(const QString& connectionId, const QString& appName,
+                                            int appId) const {
+    if (g_program) {
+      emit g_program->context().errors().displayCsat(connectionId, appName, QString(), appId,
+                                                     false);
+    }
+  }
 
  private:
   QElapsedTimer clock_;

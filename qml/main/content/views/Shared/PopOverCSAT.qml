@@ -216,14 +216,13 @@ Item {
             root.closed();
         }
 
-        function onCsatReportFailed() {
+        function onCsatReportFailed(reason) {
             if (!impl.isSubmitting)
                 return;
             impl.isSubmitting = false;
-            // What keeps an answer from going (no survey service for the session) lasts the
-            // run: the words promise no second chance.
+            // The service's or the session's own words: the pop-over stays for another try.
             Snackbar.show("csat-feedback-failed", Snackbar.warning, qsTr("Feedback not sent"),
-                          qsTr("Your answer could not be sent."));
+                          qsTr("Your answer could not be sent: %1").arg(reason));
         }
     }
 

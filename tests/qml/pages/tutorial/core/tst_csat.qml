@@ -249,14 +249,14 @@ TestCase {
         popOver.survey.parseFeed(feed([survey(1)]));
         findChild(popOver, "csatRating").scoreSelected(4);
         popOver.survey.isSubmitting = true;
-        AppController.csatReportFailed();
+        AppController.csatReportFailed("HTTP 503: survey events paused");
         verify(!popOver.survey.isSubmitting);
         verify(findChild(popOver, "csatSubmit").enabled);
         verify(snackbarShown("csat-feedback-failed"));
-        // The only cause lasts the whole run: the words promise no second chance in a moment.
+        // The service's words, after the page's own.
         var entry = tc.snackbarEntry("csat-feedback-failed");
         compare(entry.title, "Feedback not sent");
-        compare(entry.supportText, "Your answer could not be sent.");
+        compare(entry.supportText, "Your answer could not be sent: HTTP 503: survey events paused");
         compare(closedSpy.count, 0);
     }
 
