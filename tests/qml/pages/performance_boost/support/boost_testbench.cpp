@@ -211,6 +211,10 @@ class BoostTestbench : public QObject {
             });
   }
   ~BoostTestbench() override {
+    // The stand-ins the services point at go with this bench, and with them this suite's engine;
+    // the next suite's engine may make the page's controllers before its own bench (if ever), so
+    // they meet the program's services, not objects already freed.
+    register_tweaks_qml_types([] { return program_services(); });
     useSimulatedKeyboard();
     // The next suite's program meets the simulated system's graphics libraries again.
     if (gpuLibraries_) platform().gpu_libraries = gpuLibraries_;

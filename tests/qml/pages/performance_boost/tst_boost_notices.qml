@@ -5,7 +5,6 @@ import Velquor.LayeringSystem
 import VelquorTest
 import VelquorBoostTest
 import "../../support"
-import "../performance_boost"
 
 // Each notice of the RAM cleaner and DNS tabs in the table of notices, with the answer it
 // follows refused (the settings' write; the cleanup with no helper whose start is refused, or
@@ -38,6 +37,9 @@ TestCase {
     }
 
     function initTestCase() {
+        // The bench points the optimizers at its servers and its system before the program
+        // makes them.
+        BoostTestbench.clearErrorDialogs();
         shell.start();
         shell.login();
     }
@@ -133,6 +135,7 @@ TestCase {
                   "the test ends");
         tryVerify(function () { return !DnsOptimizer.reading && !DnsOptimizer.changeRunning; }, 15000,
                   "the adapters are read");
+        verify(BoostTestbench.dnsQueries() > 0, "the servers tested are the bench's, on the loopback");
         shell.waitForIdle();
     }
 
