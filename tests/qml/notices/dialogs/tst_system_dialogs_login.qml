@@ -7,9 +7,10 @@ import "../../support"
 
 // The core's dialogs of the account and of the settings' storage, row by row of the table of
 // notices, in a start of their own: the settings folder's key file, which seals the saved login,
-// cannot be read (a folder stands where it goes) from before anything was sealed. The user logs
-// in through the form with "remember me", and the check of the settings that the program's start
-// makes finds the same. Each dialog must show under the row's name with the store's own reason.
+// cannot be read (a folder stands where it goes) from before anything was sealed. The check of
+// the settings that the program's start makes finds it; the login form's link to the portal meets
+// a desktop with no browser; the user logs in through the form with "remember me". Each dialog
+// must show under the row's name with the system's own reason.
 TestCase {
     id: tc
 
@@ -82,15 +83,48 @@ TestCase {
                   + ", the form says " + tc.form("errorCombinedText").text);
     }
 
-    // By name: the states in which the store refuses and the user's step; the dialog must carry
-    // the store's reason, the row's.
+    // A social login the service wants confirmed on its portal: the form's notice with the link
+    // to the portal, clicked where the link is drawn.
+    function openThePortalFromTheNotice() {
+        tryVerify(function () { return LoginController.isLoginInProgress() === false; }, shell.patience);
+        shell.pagesLoader.item.currentSSOService = "Google";
+        const refused = VelquorTest.testbed("POST", "/testbed/login-refusal",
+                                            JSON.stringify({ text: "Email already taken", status: 401 }));
+        compare(refused.status, 200, refused.body);
+        tc.form("textFieldEmail").text = VelquorTest.demoEmail;
+        tc.form("textFieldPassword").text = VelquorTest.demoPassword;
+        mouseClick(tc.form("buttonLogin"));
+        const notice = tc.form("infoSSOLoginText");
+        tryVerify(function () { return tc.form("ssoWarningRectangle").visible && !LoginController.isLoginInProgress(); },
+                  shell.patience, "the notice that asks for the confirmation");
+        shell.waitForIdle();
+        let at = null;
+        for (let y = 1; y < notice.height && !at; y += 2) {
+            for (let x = 1; x < notice.width && !at; x += 4) {
+                if (notice.linkAt(x, y) === "link-account")
+                    at = { x: x, y: y };
+            }
+        }
+        verify(at, "the portal's link is drawn: " + notice.text);
+        mouseClick(notice, at.x, at.y);
+    }
+
+    // By name: the states in which the system refuses and the user's step; the dialog must carry
+    // the row's reason. The rows of the login form come before the login.
     readonly property var ways: ({
-        "saved-login-error": [
-            { state: "the key file cannot be read", act: tc.logInRemembered }
-        ],
         "settings-cannot-be-saved": [
-            { state: "the key file cannot be read",
-              act: function () { SystemDialogsTest.checkSettingsAsTheStartDoes(); } }
+            { state: "the key file cannot be read", order: 0,
+              act: function () { SystemDialogsTest.checkSettingsAsTheStartDoes(); },
+              restore: function () {} }
+        ],
+        "login-browser-missing": [
+            { state: "no browser opens web pages", order: 1, act: tc.openThePortalFromTheNotice,
+              refuse: function () { SystemDialogsTest.serveBrowser(false); },
+              restore: function () { SystemDialogsTest.serveBrowser(true); } }
+        ],
+        "saved-login-error": [
+            { state: "the key file cannot be read", order: 2, act: tc.logInRemembered,
+              restore: function () {} }
         ]
     })
 
@@ -105,7 +139,7 @@ TestCase {
                             row: table[r], way: found[w] });
             }
         }
-        return rows;
+        return rows.sort((a, b) => (a.way ? a.way.order : -1) - (b.way ? b.way.order : -1));
     }
 
     function test_accountAndStorage(data) {
@@ -113,6 +147,8 @@ TestCase {
         if (row.note !== "")
             skip(row.note);
         verify(way, "the case knows how to refuse " + row.name);
+        if (way.refuse)
+            way.refuse();
         spy.clear();
         try {
             way.act();
@@ -126,7 +162,9 @@ TestCase {
             }, shell.patience, "the dialog is on screen with the reason");
         } finally {
             tc.closeErrorDialogs();
-            shell.dismissStartupPrompts();
+            way.restore();
+            if (shell.pagesLoader.currentPage === "HomePage")
+                shell.dismissStartupPrompts();
         }
     }
 }
