@@ -83,6 +83,17 @@ TestCase {
                   + ", the form says " + tc.form("errorCombinedText").text);
     }
 
+    // The service offers an update (`offered`; its installer signed with other bytes than its
+    // own), or none.
+    function offerUpdate(offered) {
+        const body = offered
+                ? { version: "99.0.0", url: "https://localhost:" + VelquorTest.testbedPort + "/testbed/update/setup.bin",
+                    file: "setup.bin", size: 4096, tamper: true }
+                : { version: "", url: "" };
+        const answer = VelquorTest.testbed("POST", "/testbed/update", JSON.stringify(body));
+        compare(answer.status, 200, answer.body);
+    }
+
     // A social login the service wants confirmed on its portal: the form's notice with the link
     // to the portal, clicked where the link is drawn.
     function openThePortalFromTheNotice() {
@@ -112,6 +123,12 @@ TestCase {
     // By name: the states in which the system refuses and the user's step; the dialog must carry
     // the row's reason. The rows of the login form come before the login.
     readonly property var ways: ({
+        "update-failed": [
+            { state: "the offered installer's signature is not the service's", order: -1,
+              refuse: function () { tc.offerUpdate(true); },
+              act: function () { verify(SystemDialogsTest.checkForUpdatesAsTheStartDoes()); },
+              restore: function () { tc.offerUpdate(false); } }
+        ],
         "settings-cannot-be-saved": [
             { state: "the key file cannot be read", order: 0,
               act: function () { SystemDialogsTest.checkSettingsAsTheStartDoes(); },

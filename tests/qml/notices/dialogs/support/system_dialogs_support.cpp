@@ -1,8 +1,8 @@
 // What the suites of the core's system and account dialogs need beyond the shell's helpers: the
 // simulated keyboard service refusing its keys, this desktop's own start-up entries in a folder
 // of the suite's own that refuses the entry, a desktop without a browser, the settings folder's
-// key file that no login can be sealed with, and the settings' check that the program's start
-// makes once the window listens.
+// key file that no login can be sealed with, and the settings' check and the update check that the
+// program's start makes.
 #include <QtQml/qqml.h>
 
 #include <QCoreApplication>
@@ -16,6 +16,8 @@
 #include <memory>
 
 #include "client/app/client_context.h"
+#include "client/app/client_core.h"
+#include "client/app/velquor_app.h"
 #include "client/app/startup_problems.h"
 #include "client/platform/global_hot_keys.h"
 #include "client/platform/linux/key_file_secret_store.h"
@@ -118,6 +120,16 @@ class SystemDialogsTest : public QObject {
     report_storage_problems(problems);
     show_storage_problems(ctx->errors(), problems);
     return problems;
+  }
+
+  // The update check of the program's start (the suites' runs skip it), over what the service
+  // offers now; the core, started already, is not started again.
+  Q_INVOKABLE bool checkForUpdatesAsTheStartDoes() {
+    ProgramUnderTest* program = program_under_test();
+    ClientCore* core = program ? program->app().core() : nullptr;
+    if (!core) return false;
+    core->check_updates_then_start();
+    return true;
   }
 
  public slots:
