@@ -305,6 +305,20 @@ TestCase {
                   BoostTestbench.setTrackerUnit("absent");
               } }
         ],
+        "engine-booster-refused": [
+            { page: "boost", state: "the game's settings file is not on this computer",
+              refuse: function () {
+                  verify(SystemDialogsTest.findInstalledGame(5000),
+                         "the catalogue's game, installed");
+                  SystemDialogsTest.markUnrealEngineGame(5000);
+              },
+              act: function () { tc.boostSwitch("enableUnrealEngineBooster"); },
+              restore: function () {
+                  tc.switchBoostOff("enableUnrealEngineBooster");
+                  SystemDialogsTest.markUnrealEngineGame(-1);
+                  SystemDialogsTest.findInstalledGame(-1);
+              } }
+        ],
         "gpu-profile-refused": [
             { page: "boost", state: "the amdgpu driver takes no write of its files",
               carries: "Failed to raise the power cap",

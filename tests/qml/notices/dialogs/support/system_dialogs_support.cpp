@@ -17,8 +17,10 @@
 
 #include "client/app/client_context.h"
 #include "client/app/client_core.h"
-#include "client/app/velquor_app.h"
 #include "client/app/startup_problems.h"
+#include "client/app/velquor_app.h"
+#include "client/apps/apps_registry.h"
+#include "client/apps/discovered_app.h"
 #include "client/platform/global_hot_keys.h"
 #include "client/platform/linux/key_file_secret_store.h"
 #include "client/platform/linux/xdg_autostart.h"
@@ -132,11 +134,41 @@ class SystemDialogsTest : public QObject {
     return true;
   }
 
+  // The launchers' scanners find the catalogue's game `appId` installed in a folder of the
+  // suite's own, and only it; a negative id: none. Whether the catalogue has the game.
+  Q_INVOKABLE bool findInstalledGame(int appId) {
+    const QString folder = games_.filePath(QStringLiteral("Demo Arena"));
+    ProgramUnderTest* program = program_under_test();
+    ClientCore* core = program ? program->app().core() : nullptr;
+    AppsRegistry* registry = core ? core->apps_registry() : nullptr;
+    if (!registry) return false;
+    std::vector<scanner_helper::DiscoveredApp> found;
+    if (appId >= 0) {
+      if (!QDir().mkpath(folder)) return false;
+      scanner_helper::DiscoveredApp game;
+      game.id = libvelquor::AppID(static_cast<uint32_t>(appId));
+      game.name = "Demo Arena";
+      game.path = folder.toStdString();
+      found.push_back(game);
+    }
+    return registry->reconcile_discovered_apps(found).size() == found.size();
+  }
+
+  // The service's configuration names `appId` an Unreal Engine game whose settings the booster
+  // tunes (a negative id: none).
+  Q_INVOKABLE void markUnrealEngineGame(int appId) {
+    ClientContext* ctx = context();
+    if (!ctx || !ctx->storage()) return;
+    ctx->storage()->fps_boost.unreal_engine_app_configs.set_value(
+        appId < 0 ? QStringLiteral("[]") : QStringLiteral("[{\"app_id\":%1}]").arg(appId));
+  }
+
  public slots:
   void openUrl(const QUrl&) {}
 
  private:
   bool serving_ = false;
+  QTemporaryDir games_;
   std::unique_ptr<QTemporaryDir> autostart_;
   std::unique_ptr<LogonStartup> simulatedStartup_;
 };
