@@ -185,6 +185,45 @@ TestCase {
         }
     }
 
+    // --- routing --------------------------------------------------------------------------
+
+    function powerSwitch() {
+        return shell.find("powerSwitch");
+    }
+
+    // Routing off by the switch, with nothing covering the window.
+    function stopRouting() {
+        shell.navigate("views/HomePage/HomePage", "HomePage");
+        tryVerify(function () { return AppController.proxyRunning; }, shell.patience);
+        shell.dismissStartupPrompts();
+        tryVerify(function () { return tc.powerSwitch().checked && tc.powerSwitch().enabled; }, shell.patience);
+        mouseClick(tc.powerSwitch());
+        tryVerify(function () { return !AppController.proxyRunning; }, shell.patience, "routing stops");
+        tryVerify(function () { return !shell.main.overlay && !shell.main.blur; }, shell.patience);
+    }
+
+    // The switch, then the Restart that the packet filter's pending restart asks for.
+    function startThenRestart() {
+        mouseClick(tc.powerSwitch());
+        const loader = tc.dialog();
+        tryVerify(function () {
+            return loader.active && loader.item && loader.item.opened && loader.headerText === "Restart needed";
+        }, shell.patience, "the restart the driver needs is asked for");
+        const restart = shell.findByObjectName(loader.item.contentItem.parent, "rightButton");
+        verify(restart && restart.visible, "its Restart button");
+        mouseClick(restart);
+    }
+
+    function startRoutingAgain() {
+        SystemDialogsTest.setPacketFilterAwaitingRestart(false);
+        SystemDialogsTest.setSimulatedRestart(false, "");
+        verify(VelquorTest.setFlowFilterDriver(true));
+        tc.closeErrorDialogs();
+        shell.dismissStartupPrompts();
+        verify(AppController.startProxy());
+        tryVerify(function () { return AppController.proxyRunning; }, shell.patience);
+    }
+
     function needsBuses() {
         if (!tc.busesStarted)
             skip("no message bus can start here for the stand-ins of logind, the power profiles daemon and the user's service manager");
@@ -227,6 +266,26 @@ TestCase {
                   BoostTestbench.setLogindPolkit("allows");
                   shell.main.closeToasts();
               } },
+            { page: "routing", state: "no helper, a restart pending, and no polkit agent asks for the password",
+              carries: tc.noAgent,
+              refuse: function () {
+                  tc.stopRouting();
+                  verify(VelquorTest.setFlowFilterDriver(false));
+                  verify(SystemDialogsTest.setSimulatedRestart(true, "no_agent"));
+                  verify(SystemDialogsTest.setPacketFilterAwaitingRestart(true), "a restart pending");
+              },
+              act: tc.startThenRestart,
+              restore: tc.startRoutingAgain },
+            { page: "routing", state: "no helper, a restart pending, and the login manager not running",
+              carries: "is not running",
+              refuse: function () {
+                  tc.stopRouting();
+                  verify(VelquorTest.setFlowFilterDriver(false));
+                  verify(SystemDialogsTest.setSimulatedRestart(true, "login_manager_not_running"));
+                  verify(SystemDialogsTest.setPacketFilterAwaitingRestart(true), "a restart pending");
+              },
+              act: tc.startThenRestart,
+              restore: tc.startRoutingAgain },
             { page: "boost", state: "logind's polkit refuses the restart", carries: tc.notAuthorised,
               refuse: function () { tc.needsBuses(); BoostTestbench.setLogindPolkit("denies"); },
               act: tc.coreParkingThenRestart,
@@ -378,6 +437,11 @@ TestCase {
 
     function test_performanceBoost_data() { return tc.rowsOf("boost"); }
     function test_performanceBoost(data) {
+        tc.refusedWithItsReason(data, ["views/HomePage/HomePage", "HomePage"]);
+    }
+
+    function test_routing_data() { return tc.rowsOf("routing"); }
+    function test_routing(data) {
         tc.refusedWithItsReason(data, ["views/HomePage/HomePage", "HomePage"]);
     }
 

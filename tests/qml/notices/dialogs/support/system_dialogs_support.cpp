@@ -25,7 +25,9 @@
 #include "client/platform/linux/key_file_secret_store.h"
 #include "client/platform/linux/xdg_autostart.h"
 #include "client/platform/platform.h"
+#include "client/platform/sim/sim_divert_driver_probes.h"
 #include "client/platform/sim/sim_global_hot_keys.h"
+#include "client/platform/sim/sim_system_restart.h"
 #include "client/settings/data_folder.h"
 #include "client/settings/disk_storage.h"
 #include "client/settings/storage_check.h"
@@ -132,6 +134,43 @@ class SystemDialogsTest : public QObject {
     if (!core) return false;
     core->check_updates_then_start();
     return true;
+  }
+
+  // The simulated system's restart: whether one is pending (read once by the core), and how it
+  // answers a restart: "" starts it, "refused", "no_agent", "no_system_bus",
+  // "login_manager_not_running" do not.
+  Q_INVOKABLE bool setSimulatedRestart(bool pending, const QString& refusal) {
+    ClientContext* ctx = context();
+    auto* restart =
+        ctx ? dynamic_cast<SimSystemRestart*>(ctx->platform().system_restart.get()) : nullptr;
+    if (!restart) return false;
+    restart->pending = pending;
+    restart->restarts = refusal.isEmpty();
+    restart->refusal = refusal == QLatin1String("refused")    ? RestartOutcome::refused
+                       : refusal == QLatin1String("no_agent") ? RestartOutcome::no_agent
+                       : refusal == QLatin1String("no_system_bus")
+                           ? RestartOutcome::no_system_bus
+                           : RestartOutcome::login_manager_not_running;
+    return true;
+  }
+
+  // The packet filter's driver installed and waiting for the computer's restart (`waiting`): its
+  // device opens, the drivers found stay as they were, and a restart is pending, which the core
+  // reads again as after the driver's installation. False: no device and no restart pending
+  // (the core keeps the pending restart it read: only a driver missing asks for it).
+  Q_INVOKABLE bool setPacketFilterAwaitingRestart(bool waiting) {
+    ProgramUnderTest* program = program_under_test();
+    ClientCore* core = program ? program->app().core() : nullptr;
+    ClientContext* ctx = context();
+    auto* probes =
+        ctx ? dynamic_cast<SimDivertDriverProbes*>(ctx->platform().divert_driver_probes.get())
+            : nullptr;
+    auto* restart =
+        ctx ? dynamic_cast<SimSystemRestart*>(ctx->platform().system_restart.get()) : nullptr;
+    if (!core || !probes || !restart) return false;
+    probes->packet_filter_device = waiting;
+    restart->pending = waiting;
+    return core->startRebootRequiredCheck() == waiting;
   }
 
   // The launchers' scanners find the catalogue's game `appId` installed in a folder of the
