@@ -36,6 +36,7 @@
 #include "client/pingers/ping_for_games_feature_data.h"
 #include "client/platform/machine_identity.h"
 #include "client/platform/network_information.h"
+#include "client/platform/secret_store.h"
 #include "client/settings/disk_storage.h"
 #include "client/ui/error_interface.h"
 #include "libvelquor/api/api.h"
@@ -956,7 +957,10 @@ void LoginController::onPasswordExpired() { emit loginFailed(PasswordExpired, QS
 // --- saved credentials ----------------------------------------------------------------------
 
 void LoginController::showStorageError(const QString& text) {
-  showErrorDialog(QStringLiteral("saved-login-error"), tr("Saved login"), text);
+  // The store's own words say why, where it has any (the key file that cannot be read, ...).
+  const QString why = services_.secrets ? services_.secrets->error() : QString();
+  showErrorDialog(QStringLiteral("saved-login-error"), tr("Saved login"),
+                  why.isEmpty() ? text : text + QStringLiteral("\n\n") + why);
 }
 
 QByteArray LoginController::readSecret(bool is_token) {

@@ -21,6 +21,7 @@ class ErrorInterface;
 class MachineIdentity;
 class NetworkInformation;
 class QTimer;
+class SecretStore;
 class RecaptchaFlow;
 class SsoFlow;
 class Remote2FAService;
@@ -41,6 +42,8 @@ struct LoginServices {
   LibraryCommandLine command_line;
   // "minimized" on the command line.
   bool start_minimized = false;
+  // What seals the saved login: its refusal is the reason a login is not saved. May be null.
+  SecretStore* secrets = nullptr;
 };
 
 // The login screens' way in: starts a login (typed, saved, single sign-on, repeated after a

@@ -38,8 +38,8 @@ ZodAvevaController::Environment boost_environment(ClientContext& context, Client
   env.priority_classes = platform.process_priority_classes.get();
   env.files = platform.file_access.get();
   env.fast_keys = [core] { return core->fastKeys(); };
-  env.show_error = [core](const QString& title, const QString& text) {
-    core->showErrorDialog(QStringLiteral("boost-error"), title, text);
+  env.show_error = [core](const QString& name, const QString& title, const QString& text) {
+    core->showErrorDialog(name, title, text);
   };
   env.ask = [&errors = context.errors()](const QString& title, const QString& message,
                                          const QString& details, std::function<void()> onYes) {

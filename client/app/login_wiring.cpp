@@ -7,9 +7,13 @@
 std::unique_ptr<LoginController> make_login_controller(ClientCore& core, const CoreOptions& options,
                                                        const CoreServices& services,
                                                        bool start_minimized) {
-  LoginServices login_services{services.storage, *services.platform.machine_identity,
-                               services.errors,  services.platform.network_information.get(),
-                               options.library,  start_minimized};
+  LoginServices login_services{services.storage,
+                               *services.platform.machine_identity,
+                               services.errors,
+                               services.platform.network_information.get(),
+                               options.library,
+                               start_minimized,
+                               services.platform.secret_store.get()};
   auto login = std::make_unique<LoginController>(core, std::move(login_services));
   LoginController* controller = login.get();
   QObject::connect(&core, &ClientCore::started, controller, &LoginController::appStarted);

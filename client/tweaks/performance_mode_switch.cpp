@@ -135,10 +135,10 @@ ZodAvevaController* make_boost_controller(ZodAvevaController::Environment env, Q
   auto modeSwitch = std::make_shared<QPointer<PerformanceModeSwitch>>();
   if (env.show_error) {
     // The controller shows its dialogs on its own thread, the switch's.
-    env.show_error = [shown = std::move(env.show_error), modeSwitch](const QString& title,
-                                                                     const QString& text) {
+    env.show_error = [shown = std::move(env.show_error), modeSwitch](
+                         const QString& name, const QString& title, const QString& text) {
       if (PerformanceModeSwitch* running = modeSwitch->data()) running->noteRefusal(title, text);
-      shown(title, text);
+      shown(name, title, text);
     };
   }
   auto* controller = new ZodAvevaController(std::move(env), parent);

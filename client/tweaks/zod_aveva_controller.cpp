@@ -156,17 +156,19 @@ void ZodAvevaController::waitForJobs(WaitSite site) {
   wait_for_pool(*enginePool_, site);
 }
 
-void ZodAvevaController::showError(const QString& title, const QString& text) {
+void ZodAvevaController::showErrorDialog(const QString& name, const QString& title,
+                                         const QString& text) {
   if (!env_.show_error) {
     log_error_format(make_log_format("Error: %1% - %2%") % title.toStdString() %
                      text.toStdString());
     return;
   }
   if (QThread::currentThread() == thread()) {
-    env_.show_error(title, text);
+    env_.show_error(name, title, text);
   } else {
     QMetaObject::invokeMethod(
-        this, [this, title, text] { env_.show_error(title, text); }, Qt::QueuedConnection);
+        this, [this, name, title, text] { env_.show_error(name, title, text); },
+        Qt::QueuedConnection);
   }
 }
 
@@ -233,7 +235,8 @@ void ZodAvevaController::setMinSystemPriority(bool val) {
 
 void ZodAvevaController::setEnableUltimatePerfPlan(bool val) {
   if (!env_.power) {
-    showError(kSwitchTitle, QStringLiteral("Failed to optimize Power Plan"));
+    showErrorDialog(QStringLiteral("power-plan-refused"), kSwitchTitle,
+                    QStringLiteral("Failed to optimize Power Plan"));
     return;
   }
   bool active = false;
@@ -256,7 +259,7 @@ void ZodAvevaController::setEnableUltimatePerfPlan(bool val) {
   if (active != val) {
     QString text = QStringLiteral("Failed to optimize Power Plan");
     if (!failure.empty()) text += QStringLiteral("\n\n") + QString::fromStdString(failure);
-    showError(kSwitchTitle, text);
+    showErrorDialog(QStringLiteral("power-plan-refused"), kSwitchTitle, text);
   }
   emit enableUltimatePerfPlanChanged(active);
 }
@@ -576,14 +579,17 @@ bool ZodAvevaController::liveAvailable(Live live) const {
 
 void ZodAvevaController::restartComputer() {
   if (!env_.restart) {
-    showError(QStringLiteral("Failed"), restart_failure_text(RestartOutcome::not_available, {}));
+    showErrorDialog(QStringLiteral("restart-failed"), QStringLiteral("Failed"),
+                    restart_failure_text(RestartOutcome::not_available, {}));
     emit restartComputerEnded(false);
     return;
   }
   restart_computer_for_user(
       *env_.restart, this,
-      [this](const QString& title, const QString& text) { showError(title, text); }, env_.notice,
-      [this](bool started) { emit restartComputerEnded(started); });
+      [this](const QString& title, const QString& text) {
+        showErrorDialog(QStringLiteral("restart-failed"), title, text);
+      },
+      env_.notice, [this](bool started) { emit restartComputerEnded(started); });
 }
 
 // --- live system state --------------------------------------------------------------------------
@@ -845,7 +851,7 @@ std::optional<bool> ZodAvevaController::changeLive(Live live, bool val) {
     }
   }
   if (!failure.isEmpty()) {
-    showError(kSwitchTitle, failure);
+    showErrorDialog(QStringLiteral("system-tweak-refused"), kSwitchTitle, failure);
     return std::nullopt;
   }
   return signal;
@@ -1057,7 +1063,10 @@ void ZodAvevaController::unrealEngineBoosterJob(bool apply,
                         "back: the file and its backup were left as they are."))
                 .arg(unreadable.join(QStringLiteral(", ")));
   }
-  if (!told.isEmpty()) showError(tr("Unreal Engine Booster"), told.join(QStringLiteral("\n\n")));
+  if (!told.isEmpty()) {
+    showErrorDialog(QStringLiteral("engine-booster-refused"), tr("Unreal Engine Booster"),
+                    told.join(QStringLiteral("\n\n")));
+  }
 }
 
 QString ZodAvevaController::energyEffEthernetUnsupportedReason() const {
@@ -1224,5 +1233,5 @@ void ZodAvevaController::onGpuJobFailed(bool apply, const QString& reason) {
   QString text = apply ? tr("The graphics card's gaming profile was not applied.")
                        : tr("The graphics card's driver defaults were not restored.");
   if (!why.isEmpty()) text += QStringLiteral("\n\n") + why;
-  showError(kSwitchTitle, text);
+  showErrorDialog(QStringLiteral("gpu-profile-refused"), kSwitchTitle, text);
 }

@@ -163,8 +163,8 @@ class ZodAvevaController : public AsyncController {
     FileAccess* files = nullptr;
     // The program's current quick-keys object (replaced at each start of the core); may be null.
     std::function<std::shared_ptr<FastKeys>()> fast_keys;
-    // The error dialog (logs it too); GUI thread.
-    std::function<void(const QString& title, const QString& text)> show_error;
+    // The error dialog under its fixed name (logs it too); GUI thread.
+    std::function<void(const QString& name, const QString& title, const QString& text)> show_error;
     // A yes/no question; `on_yes` runs on the GUI thread when it is answered yes.
     std::function<void(const QString& title, const QString& message, const QString& details,
                        std::function<void()> on_yes)>
@@ -371,7 +371,8 @@ class ZodAvevaController : public AsyncController {
   bool liveReading(Live live);
   void finishReading(Live live, bool ok, bool result, unsigned writes_at_start);
   void emitLive(Live live, bool value);
-  void showError(const QString& title, const QString& text);
+  // The dialog of `name`, on the controller's own thread.
+  void showErrorDialog(const QString& name, const QString& title, const QString& text);
   // What a change made on the calling thread may wait for: the window hears of a wait; the
   // window's own thread waits for nobody.
   SystemWait systemWait();

@@ -290,7 +290,7 @@ TEST(PerformanceModeSwitch, TheControllersRefusalReasonReachesTheSwitch) {
   env.settings = &storage.fps_boost;
   env.quick_keys = &storage.general.quick_keys;
   env.hive = &hive;
-  env.show_error = [&dialogs](const QString& title, const QString& text) {
+  env.show_error = [&dialogs](const QString&, const QString& title, const QString& text) {
     dialogs << title + ": " + text;
   };
   std::unique_ptr<ZodAvevaController> controller(make_boost_controller(env));

@@ -42,7 +42,7 @@ class PowerProfilesTest : public ::testing::Test {
     ZodAvevaController::Environment env;
     env.settings = &storage.fps_boost;
     env.power = power.get();
-    env.show_error = [this](const QString& title, const QString& text) {
+    env.show_error = [this](const QString&, const QString& title, const QString& text) {
       dialogs << title + ": " + text;
     };
     controller = std::make_unique<ZodAvevaController>(std::move(env));

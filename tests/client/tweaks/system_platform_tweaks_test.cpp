@@ -55,7 +55,7 @@ class SystemPlatformTweaksTest : public ::testing::Test {
     env.priority_classes = platform.process_priority_classes.get();
     env.files = platform.file_access.get();
     env.fast_keys = [this] { return keys; };
-    env.show_error = [this](const QString& title, const QString& text) {
+    env.show_error = [this](const QString&, const QString& title, const QString& text) {
       dialogs << title + ": " + text;
     };
     env.pause_connectivity_check = [](int) {};

@@ -199,7 +199,7 @@ class ZodAvevaControllerTest : public ::testing::Test {
     env.priority_classes = &processes;
     env.files = &files;
     env.fast_keys = [this] { return fastKeys; };
-    env.show_error = [this](const QString& title, const QString& text) {
+    env.show_error = [this](const QString&, const QString& title, const QString& text) {
       std::lock_guard lock(mutex);
       errors << title + QStringLiteral(": ") + text;
       errorsOnGuiThread =
