@@ -44,6 +44,7 @@
 #include "client/netenv/network_interfaces_model.h"
 #include "client/platform/sim/sim_divert_driver_probes.h"
 #include "client/platform/sim/sim_flow_divert.h"
+#include "client/platform/sim/sim_icmp_echo.h"
 #include "client/platform/sim/sim_network_tables.h"
 #include "client/settings/disk_storage.h"
 #include "client/ui/dialog_callback.h"
@@ -608,6 +609,16 @@ class VelquorTest : public QObject {
                                                      body.toStdString());
     return {{QStringLiteral("status"), answer.status},
             {QStringLiteral("body"), QString::fromStdString(answer.body)}};
+  }
+
+  // The tools' tests: the system refuses ICMP sockets with `error` (an errno; 0: it opens them).
+  Q_INVOKABLE bool refuseIcmpSockets(int error) const {
+    auto* echo = g_program
+                     ? dynamic_cast<SimIcmpEcho*>(g_program->context().platform().icmp_echo.get())
+                     : nullptr;
+    if (!echo) return false;
+    echo->setOpenError(error);
+    return true;
   }
 
  private:
