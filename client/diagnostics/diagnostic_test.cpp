@@ -120,10 +120,10 @@ void DiagnosticTest::resolveHost(const QString& host, std::function<void(QHostAd
     // The id is known only once lookup() returns; its answer never comes during the call.
     auto id = std::make_shared<int>(0);
     *id = resolver_->lookup(host, this, [this, id](const HostResolver::Answer& answer) {
-      const auto found = std::find_if(
-          pendingLookups_.begin(), pendingLookups_.end(), [&](const PendingLookup& lookup) {
-            return lookup.viaResolver && lookup.lookupId == *id;
-          });
+      const auto found = std::find_if(pendingLookups_.begin(), pendingLookups_.end(),
+                                      [&](const PendingLookup& lookup) {
+                                        return lookup.viaResolver && lookup.lookupId == *id;
+                                      });
       if (found == pendingLookups_.end()) return;  // aborted meanwhile
       PendingLookup lookup = std::move(*found);
       pendingLookups_.erase(found);
@@ -138,8 +138,8 @@ void DiagnosticTest::resolveHost(const QString& host, std::function<void(QHostAd
 }
 
 void DiagnosticTest::onHostLookedUp(const QHostInfo& info) {
-  const auto found =
-      std::find_if(pendingLookups_.begin(), pendingLookups_.end(), [&](const PendingLookup& lookup) {
+  const auto found = std::find_if(
+      pendingLookups_.begin(), pendingLookups_.end(), [&](const PendingLookup& lookup) {
         return !lookup.viaResolver && lookup.lookupId == info.lookupId();
       });
   if (found == pendingLookups_.end()) return;  // aborted meanwhile
@@ -150,8 +150,7 @@ void DiagnosticTest::onHostLookedUp(const QHostInfo& info) {
 }
 
 void DiagnosticTest::onHostLookupFinished(const QList<QHostAddress>& addresses,
-                                          const QString& error, const QString& host,
-                                          bool critical,
+                                          const QString& error, const QString& host, bool critical,
                                           const std::function<void(QHostAddress)>& onResolved) {
   if (stopped_) return;
   if (!error.isEmpty()) {
@@ -165,8 +164,16 @@ void DiagnosticTest::onHostLookupFinished(const QList<QHostAddress>& addresses,
   }
   const QHostAddress address = chooseAddress(addresses);
   if (address.isNull()) {
-    log_error(QStringLiteral("Host %1 lookup failed: no addresses found").arg(host).toStdString());
-    emit finished(nullptr);
+    // A name the resolver knows with no address is as unusable as one it does not know: the
+    // test cannot start, and says why where it needed the name.
+    const QString text =
+        tr("Host %1 lookup failed: %2").arg(host, QStringLiteral("no addresses found"));
+    log_error(text.toStdString());
+    if (critical) {
+      emit errorOccurred(text);
+    } else {
+      emit finished(nullptr);
+    }
     return;
   }
   log_info(QStringLiteral("Resolved %1 to %2: ").arg(host, address.toString()).toStdString());

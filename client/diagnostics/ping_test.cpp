@@ -14,8 +14,8 @@
 #include "client/pingers/icmp_pinger.h"
 #include "client/pingers/tcp_pinger.h"
 
-PingTest::PingTest(int ipProtocol, const QString& host, int count, int intervalMs,
-                   QObject* parent, int tcpPort, IcmpEcho* icmp)
+PingTest::PingTest(int ipProtocol, const QString& host, int count, int intervalMs, QObject* parent,
+                   int tcpPort, IcmpEcho* icmp)
     : DiagnosticTest(parent),
       host_(host),
       intervalMs_(intervalMs),
@@ -39,7 +39,7 @@ PingTest::PingTest(int ipProtocol, const QString& host, int count, int intervalM
   }
   if (count > 0) setDuration(count * intervalMs + 1000);
   connect(pinger_, &Pinger::success, this, &PingTest::onProbeSucceeded);
-  connect(pinger_, &Pinger::failed, this, [this] { onProbeFailed(); });
+  connect(pinger_, &Pinger::failed, this, &PingTest::onProbeFailed);
 }
 
 PingTest::~PingTest() = default;
@@ -60,7 +60,8 @@ void PingTest::onStart() {
     onHostResolved(literal);
     return;
   }
-  resolveHost(host_, [this](const QHostAddress& address) { onHostResolved(address); }, true);
+  resolveHost(
+      host_, [this](const QHostAddress& address) { onHostResolved(address); }, true);
 }
 
 void PingTest::onHostResolved(const QHostAddress& address) {
@@ -114,8 +115,21 @@ void PingTest::onProbeSucceeded(int rtt, int ttl) {
   afterOutcome();
 }
 
-void PingTest::onProbeFailed() {
+QString PingTest::failureOf(QAbstractSocket::SocketError ec) const {
+  // A probe that timed out has nothing to say beyond its empty sample.
+  if (ec == QAbstractSocket::SocketTimeoutError) return {};
+  if (tcpPinger_) return tcpPinger_->errorString;
+  // The echo's own refusals (no socket, no send) say why; a reply that is not an answer does not.
+  if (auto* icmp = qobject_cast<IcmpPinger*>(pinger_);
+      icmp && ec != QAbstractSocket::NetworkError) {
+    return icmp->errorString;
+  }
+  return {};
+}
+
+void PingTest::onProbeFailed(QAbstractSocket::SocketError ec) {
   if (isStopped() || !pingResult_) return;
+  pingResult_->failure = failureOf(ec);
   pingResult_->samples.push_back({-1, -1, QDateTime::currentMSecsSinceEpoch()});
   if (tcpPinger_) pingResult_->port = tcpPinger_->port();
   emit updated(pingResult_->toJson());
@@ -159,6 +173,7 @@ QJsonObject PingTest::Result::toJson() const {
   json["serverIpAddress"] = serverIpAddress;
   json["protocol"] = static_cast<int>(protocol_from_ip_number(protocol));
   if (pingSize > 0) json["pingSize"] = pingSize;
+  if (!failure.isEmpty()) json["failure"] = failure;
   if (protocol == 6 && port > 0) json["port"] = port;
   if (samplesInJson_ > samples.size()) {
     samplesJson_ = QJsonArray();

@@ -47,6 +47,8 @@ class PingTest : public DiagnosticTest {
     uint32_t rttSum = 0;
     double jitter = 0.0;
     int lastRtt = -1;
+    // Why the last failed probe failed, in the system's words where it gave them.
+    QString failure;
 
    private:
     // The samples as JSON, extended by the samples added since the last toJson(): a report per
@@ -74,7 +76,8 @@ class PingTest : public DiagnosticTest {
   void onHostResolved(const QHostAddress& address);
   void sendProbe();
   void onProbeSucceeded(int rtt, int ttl);
-  void onProbeFailed();
+  void onProbeFailed(QAbstractSocket::SocketError ec);
+  QString failureOf(QAbstractSocket::SocketError ec) const;
   void afterOutcome();
   QString countText() const;
 

@@ -17,6 +17,7 @@ class TcpPinger::Attempt : public DeleteTracker {
   std::chrono::steady_clock::time_point start;
   int connecting = 0;
   std::optional<QAbstractSocket::SocketError> first_error;
+  QString first_error_text;
 
   // Ends the ping once; later events of its sockets find it finished.
   bool finish() {
@@ -45,7 +46,9 @@ void TcpPinger::ping(const QHostAddress& target, std::chrono::milliseconds timeo
   }
   timer->setSingleShot(true);
   connect(timer, &QTimer::timeout, this, [this, attempt] {
-    if (attempt->finish()) emit failed(QAbstractSocket::SocketTimeoutError);
+    if (!attempt->finish()) return;
+    errorString.clear();
+    emit failed(QAbstractSocket::SocketTimeoutError);
   });
   timer->start(timeout);
 }
@@ -55,14 +58,16 @@ void TcpPinger::connectTo(Attempt* attempt, const QHostAddress& target, uint16_t
   socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
   // A probe that cannot leave through the chosen address fails instead of measuring another way.
   if (!bindAddress.isNull() && !socket->bind(bindAddress, 0)) {
-    onError(attempt, socket->error());
+    onError(attempt, socket->error(), socket->errorString());
     return;
   }
   tieToDevice(socket->socketDescriptor(), target);
   connect(socket, &QTcpSocket::connected, attempt,
           [this, attempt, target, port] { onConnected(attempt, target, port); });
   connect(socket, &QTcpSocket::errorOccurred, attempt,
-          [this, attempt](QAbstractSocket::SocketError ec) { onError(attempt, ec); });
+          [this, attempt, socket](QAbstractSocket::SocketError ec) {
+            onError(attempt, ec, socket->errorString());
+          });
   socket->connectToHost(target, port, QIODevice::ReadOnly);
 }
 
@@ -82,9 +87,14 @@ void TcpPinger::onConnected(Attempt* attempt, const QHostAddress& target, uint16
 
 // A refused or unreachable port ends the ping only when no other port of it is still connecting,
 // so that a search is not lost to the first closed port.
-void TcpPinger::onError(Attempt* attempt, QAbstractSocket::SocketError ec) {
+void TcpPinger::onError(Attempt* attempt, QAbstractSocket::SocketError ec, const QString& text) {
   if (attempt->finished) return;
-  if (!attempt->first_error) attempt->first_error = ec;
+  if (!attempt->first_error) {
+    attempt->first_error = ec;
+    attempt->first_error_text = text;
+  }
   if (--attempt->connecting > 0) return;
-  if (attempt->finish()) emit failed(*attempt->first_error);
+  if (!attempt->finish()) return;
+  errorString = attempt->first_error_text;
+  emit failed(*attempt->first_error);
 }

@@ -26,6 +26,9 @@ class TcpPinger : public Pinger {
   // Ports tried by a search, in order.
   static constexpr uint16_t kSearchPorts[] = {80, 443, 853};
 
+  // Why the last failed ping failed, in the socket's words; empty after a time-out.
+  QString errorString;
+
  signals:
   void openPortFound(uint16_t port);
 
@@ -34,7 +37,7 @@ class TcpPinger : public Pinger {
 
   void connectTo(Attempt* attempt, const QHostAddress& target, uint16_t port);
   void onConnected(Attempt* attempt, const QHostAddress& target, uint16_t port);
-  void onError(Attempt* attempt, QAbstractSocket::SocketError ec);
+  void onError(Attempt* attempt, QAbstractSocket::SocketError ec, const QString& text);
 
   uint16_t port_ = 0;
 };

@@ -46,6 +46,7 @@
 #include "client/platform/sim/sim_divert_driver_probes.h"
 #include "client/platform/sim/sim_driver_inventory.h"
 #include "client/platform/sim/sim_flow_divert.h"
+#include "client/platform/sim/sim_icmp_echo.h"
 #include "client/platform/sim/sim_network_tables.h"
 #include "client/settings/disk_storage.h"
 #include "client/system/conflicting_drivers.h"
@@ -639,6 +640,15 @@ class VelquorTest : public QObject {
       emit g_program->context().errors().displayCsat(connectionId, appName, QString(), appId,
                                                      false);
     }
+  }
+  // The tools' tests: the system refuses ICMP sockets with `error` (an errno; 0: it opens them).
+  Q_INVOKABLE bool refuseIcmpSockets(int error) const {
+    auto* echo = g_program
+                     ? dynamic_cast<SimIcmpEcho*>(g_program->context().platform().icmp_echo.get())
+                     : nullptr;
+    if (!echo) return false;
+    echo->setOpenError(error);
+    return true;
   }
 
  private:

@@ -261,8 +261,9 @@ class PagesTest : public QObject {
   }
 
   // NetworkManager as its stand-in plays it for nmcli: {installed, running, devices: {device:
-  // profile id}, refuseModify, refusedSwitchesOn}, each defaulting to a NetworkManager that runs
-  // and manages nothing; an empty map takes the stand-in away (the scripts answer nmcli again).
+  // profile id}, refuseModify, refuseNetworking, refusedSwitchesOn}, each defaulting to a
+  // NetworkManager that runs and manages nothing; an empty map takes the stand-in away (the scripts
+  // answer nmcli again).
   Q_INVOKABLE void fakeNetworkManager(const QVariantMap& state) {
     auto* runner = dynamic_cast<SimCommandRunner*>(platform().command_runner.get());
     if (!runner || state.isEmpty()) {
@@ -278,6 +279,7 @@ class PagesTest : public QObject {
       fake.devices.insert(it.key(), it.value().toString());
     }
     fake.refuseModify = state.value("refuseModify").toString();
+    fake.refuseNetworking = state.value("refuseNetworking").toString();
     fake.refusedSwitchesOn = state.value("refusedSwitchesOn", 0).toInt();
     networkManager_->set(fake);
   }

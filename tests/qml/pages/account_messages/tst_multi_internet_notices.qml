@@ -6,9 +6,11 @@ import AccountMessagesTest
 import Velquor.LayeringSystem
 import "../../support"
 
-// Each notice of the network priority in the table of notices, with the order's write refused
-// as a user meets it (no helper and no right to change the order): the priority panel's Save is
-// pressed, no success shows, and a refusal carries its reason.
+// Each notice of the network priority in the table of notices, with the answer it follows
+// refused as a user meets it: the order's write (no helper and no right to change the order), and
+// NetworkManager's restart of the connections that the confirmation offers (refused to this
+// session, or its networking left off). The priority panel's Save and the confirmation's buttons
+// are pressed, no success shows, and a refusal carries its reason.
 TestCase {
     id: tc
 
@@ -71,22 +73,63 @@ TestCase {
         const loader = tc.item("interfacesPopupItem");
         shell.clickSettled(button, function () { return loader.item && loader.item.opened; }, "the priority panel opens");
         const popup = loader.item;
-        popup.choosePriority(0, 2);
-        popup.choosePriority(1, 1);
+        // The other order than the one in force: a case whose order applied leaves it changed.
+        const first = popup.interfacesData[0].priority === 2 ? 1 : 2;
+        popup.choosePriority(0, first);
+        popup.choosePriority(1, 3 - first);
         verify(popup.saveButton.enabled);
         popup.save();
     }
 
+    // A new order saved, and the restart of the connections that the confirmation offers asked
+    // for by its button.
+    function saveAndRestart() {
+        tc.saveNewOrder();
+        const confirmation = tc.item("modalPrimaryConfirmationLoader");
+        tryVerify(function () { return confirmation.item && confirmation.item.opened; }, shell.patience,
+                  "the confirmation opens");
+        const restart = shell.findByObjectName(confirmation.item.contentItem.parent, "rightButton");
+        verify(restart && restart.visible, "the restart is offered");
+        shell.clickSettled(restart, function () { return !confirmation.active; }, "the confirmation closes");
+    }
+
     readonly property var refusals: [
-        { state: "no helper, and no right to change the order",
+        { state: "no helper, and no right to change the order", act: tc.saveNewOrder,
+          ends: ["interfaces-network-priority-failed", "warning"],
           refuse: function () { PagesTest.refuseMetrics(tc.noHelper); }, carries: tc.noHelper,
           restore: function () { PagesTest.refuseMetrics(""); } }
     ]
 
+    readonly property string notAuthorised: "Error: Not authorized to control networking."
+
+    // NetworkManager's stand-in answers nmcli as `manager` says (see PagesTest.fakeNetworkManager).
+    function restartRefused(state, manager, carries) {
+        return { state: state, act: tc.saveAndRestart, ends: ["multi-internet-renew-failed", "warning"],
+                 carries: carries,
+                 refuse: function () {
+                     VelquorTest.recordLog();
+                     PagesTest.fakeNetworkManager(manager);
+                 },
+                 // The controller takes no other restart until this one has settled, as its log says.
+                 restore: function () {
+                     tryVerify(function () {
+                         return VelquorTest.logLines("IP renew completed").length
+                                 + VelquorTest.logLines("deferred discovery after IP renew").length > 0;
+                     }, shell.patience, "the restart settles");
+                     PagesTest.fakeNetworkManager({});
+                 } };
+    }
+
     readonly property var ways: ({
         "interfaces-network-priority-set": tc.refusals,
         "multi-internet-network-priority-set": tc.refusals,
-        "interfaces-network-priority-failed": tc.refusals
+        "interfaces-network-priority-failed": tc.refusals,
+        "multi-internet-renew-failed": [
+            tc.restartRefused("the session may not control the networking", { "refuseNetworking": tc.notAuthorised },
+                              tc.notAuthorised),
+            tc.restartRefused("the networking stays off after the restart", { "refusedSwitchesOn": 2 },
+                              "Switch it on in your network settings")
+        ]
     })
 
     function test_eachNoticeFollowsItsAnswer_data() {
@@ -108,9 +151,9 @@ TestCase {
         way.refuse();
         spy.clear();
         try {
-            tc.saveNewOrder();
-            tryVerify(function () { return spy.named("interfaces-network-priority-failed", "warning").length > 0; },
-                      shell.patience, "the Save ends with its refusal");
+            way.act();
+            tryVerify(function () { return spy.named(way.ends[0], way.ends[1]).length > 0; },
+                      shell.patience, "the step ends with " + way.ends.join(" "));
             if (row.type === "success") {
                 compare(spy.named(row.name, "success").map(notice => notice.title), [],
                         "no success where the answer was refused");
@@ -126,6 +169,11 @@ TestCase {
             if (loader && loader.item)
                 loader.item.close();
             tryVerify(function () { return !loader || !loader.active; }, shell.patience, "the panel closes");
+            const confirmation = shell.findByObjectName(tc.page, "modalPrimaryConfirmationLoader");
+            if (confirmation && confirmation.item)
+                confirmation.item.close();
+            tryVerify(function () { return !confirmation || !confirmation.active; }, shell.patience,
+                      "the confirmation closes");
         }
     }
 }

@@ -6,10 +6,11 @@ import VelquorTest
 import VelquorBoostTest
 import "../../support"
 
-// Each notice of the RAM cleaner and DNS tabs in the table of notices, with the answer it
-// follows refused (the settings' write; the cleanup with no helper whose start is refused, or
-// with the system opening no process; the system's change of the adapters' DNS servers,
-// refused, with no polkit agent to ask for the password, or on one adapter): the tab is driven by
+// Each notice of the RAM cleaner, DNS and system tweaks tabs in the table of notices, with the
+// answer it follows refused (the settings' write; the cleanup with no helper whose start is
+// refused, or with the system opening no process; the system's change of the adapters' DNS
+// servers, refused, with no polkit agent to ask for the password, or on one adapter; a tweak of
+// the performance mode that the service manager or the power plans refuse): the tab is driven by
 // clicks, its success never shows, and a refusal carries the reason.
 TestCase {
     id: tc
@@ -37,8 +38,8 @@ TestCase {
     }
 
     function initTestCase() {
-        // The bench points the optimizers at its servers and its system before the program
-        // makes them.
+        // The bench points the optimizers at its servers and sets the simulated system up (the
+        // system's tools the tweaks run) before the program makes its controllers.
         BoostTestbench.clearErrorDialogs();
         shell.start();
         shell.login();
@@ -174,6 +175,38 @@ TestCase {
     readonly property string notAuthorised: "The system refused to change the DNS servers: the change needs an administrator's authorisation, which was not given."
     readonly property string noAgent: "nothing on this system could ask for it: no authentication agent of the desktop runs."
 
+    // High performance pressed on the system tweaks tab, and the warning of a network restart
+    // accepted where the tab asks it.
+    function switchHighPerformance() {
+        const tab = flow.find("systemTweaksTab");
+        const asks = tab.getCheckPermission("disableEnergyEffEthernet") && !ZodAvevaController.disableEnergyEffEthernet;
+        flow.click(flow.find("highPerformanceButton"));
+        if (asks) {
+            const dialog = flow.find("dialogNetworkConfirmation");
+            tryVerify(function () { return dialog.opened; }, 5000, "the network warning opens");
+            flow.click(flow.find("rightButton", dialog.footer));
+        }
+    }
+
+    // The tweaks set back to the default mode by its button, nothing refused any more.
+    function backToDefault() {
+        tryVerify(function () { return !PerformanceModeSwitch.running; }, 20000, "the switch ends");
+        flow.closeDialogs();
+        flow.open(0);
+        flow.click(flow.find("defaultButton"));
+        tryVerify(function () { return !PerformanceModeSwitch.running; }, 20000, "the switch back ends");
+        tryCompare(flow.find("systemTweaksTab"), "activeMode", "default", 10000);
+        shell.main.needsRestartToast = false;
+        shell.main.closeToasts();
+    }
+
+    // A tweak of the switch refused by the system as `refuse` plays it; the notice names the tweak
+    // with the reason its refusal gave.
+    function tweakRefused(state, refuse, restore, carries) {
+        return { state: state, before: () => flow.open(0), act: tc.switchHighPerformance, carries: carries,
+                 refuse: refuse, restore: function () { restore(); tc.backToDefault(); } };
+    }
+
     readonly property var routineRefused: ["ram-routine-updated", "warning"]
     readonly property var listRefused: ["ram-allow-list-updated", "warning"]
 
@@ -217,6 +250,16 @@ TestCase {
                           () => tc.choose("Cloudflare"), tc.dnsRefused),
             tc.refusedDns("no polkit agent asks for the password", 740, tc.both, tc.dnsTested,
                           () => tc.choose("Cloudflare"), tc.dnsRefused, tc.noAgent)
+        ],
+        "performance-mode-not-all-switched": [
+            tc.tweakRefused("the service manager refuses a service's configuration",
+                            () => BoostTestbench.refuseServiceConfig("SysMain", true),
+                            () => BoostTestbench.refuseServiceConfig("SysMain", false),
+                            "Turn off SuperFetch: Failed to switch SuperFetch state"),
+            tc.tweakRefused("the system refuses the power plan's activation",
+                            () => BoostTestbench.refusePowerPlanActivation(true),
+                            () => BoostTestbench.refusePowerPlanActivation(false),
+                            "Ultimate performance mode: Failed to optimize Power Plan")
         ],
         "dns-incomplete": [
             tc.refusedDns("one adapter refuses", 5, ["wlan0"], tc.dnsTested, () => tc.choose("Cloudflare"),

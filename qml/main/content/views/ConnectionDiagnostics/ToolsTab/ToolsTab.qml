@@ -86,6 +86,8 @@ Item {
         // The same for a route trace that ended with rows: the error that follows its finish (no
         // route to the target, say) is the run's failure, told as any other.
         property bool mtrRunJustEnded: false
+        // A run that ended without rows, not told yet: the error that ended it may follow.
+        property bool mtrEndUntold: false
 
         // --- Ping and TCPing view state --------------------------------------------------------
         property bool pingHasResult: false
@@ -358,7 +360,7 @@ Item {
             impl.applyPingViewUpdate(result, payload, isTcp, true);
             if (!stopRequested) {
                 if (!result.received)
-                    impl.showTestErrorToast();
+                    impl.showTestErrorToast(result.failure);
                 else
                     Snackbar.show("tools-test-completed", Snackbar.success, qsTr("Test completed!"), "");
             }
@@ -389,7 +391,11 @@ Item {
             if (wasStopped)
                 return;
             if (!impl.mtrHops || impl.mtrHops.length === 0) {
-                impl.showTestErrorToast();
+                // An error that ends the run comes just after this end, with its reason: it tells
+                // the end then, and only a run that ended without one is told here.
+                impl.mtrRunJustEnded = true;
+                impl.mtrEndUntold = true;
+                Qt.callLater(impl.tellUntoldMtrEnd);
                 return;
             }
             impl.mtrRunJustEnded = true;
@@ -400,14 +406,23 @@ Item {
             impl.mtrRunJustEnded = false;
         }
 
+        function tellUntoldMtrEnd() {
+            impl.mtrRunJustEnded = false;
+            if (!impl.mtrEndUntold)
+                return;
+            impl.mtrEndUntold = false;
+            impl.showTestErrorToast();
+        }
+
         function onErrorOccurred(test, error) {
             if (test === ScannerController.Mtr) {
                 var ignoreMtr = impl.mtrStopRequested || !(impl.mtrIsRunning || impl.mtrRunJustEnded);
                 impl.mtrIsRunning = false;
                 impl.mtrStopRequested = false;
                 impl.mtrRunJustEnded = false;
+                impl.mtrEndUntold = false;
                 if (!ignoreMtr)
-                    impl.showTestErrorToast();
+                    impl.showTestErrorToast(error);
                 return;
             }
             var running = impl.isRunning || impl.pingRunJustEnded;
@@ -422,11 +437,11 @@ Item {
             var hostWords = ["host", "lookup failed", "not found", "dns", "invalid", "route"];
             for (var i = 0; i < hostWords.length; ++i) {
                 if (text.indexOf(hostWords[i]) >= 0) {
-                    impl.showInvalidHostToast();
+                    impl.showInvalidHostToast(error);
                     return;
                 }
             }
-            impl.showTestErrorToast();
+            impl.showTestErrorToast(error);
         }
 
         function updateInterfaceInfo(payload) {
@@ -446,14 +461,20 @@ Item {
             }
         }
 
-        function showInvalidHostToast() {
-            Snackbar.show("tools-test-invalid-host", Snackbar.warning, qsTr("Something went wrong!"),
-                          qsTr("The host is incorrect. Please check and try again."));
+        // The system's own words (the resolver's, the socket's), where it gave them, come first.
+        function withReason(reason, advice) {
+            var said = reason === undefined || reason === null ? "" : String(reason);
+            return said === "" ? advice : said + "\n" + advice;
         }
 
-        function showTestErrorToast() {
+        function showInvalidHostToast(reason) {
+            Snackbar.show("tools-test-invalid-host", Snackbar.warning, qsTr("Something went wrong!"),
+                          impl.withReason(reason, qsTr("The host is incorrect. Please check and try again.")));
+        }
+
+        function showTestErrorToast(reason) {
             Snackbar.show("tools-test-error", Snackbar.warning, qsTr("Something went wrong!"),
-                          qsTr("Please try again."));
+                          impl.withReason(reason, qsTr("Please try again.")));
         }
 
         // --- Ping and TCPing presentation ------------------------------------------------------
