@@ -610,6 +610,40 @@ class VelquorTest : public QObject {
             {QStringLiteral("body"), QString::fromStdString(answer.body)}};
   }
 
+  // The routing library's and the redirection drivers' refusals, for the core's dialogs.
+  // The flow-filter driver's version as the next start of routing reads it; gives the one before.
+  Q_INVOKABLE QString setFlowFilterDriverVersion(const QString& version) const {
+    SimFlowDivert* divert = sim_flow_divert();
+    if (!divert) return {};
+    const QString before = QString::fromStdString(divert->driver_version().value_or(""));
+    divert->set_driver_version(version.toStdString(), divert->extensions_version());
+    return before;
+  }
+  // The flow-filter driver refuses (or takes again) the rule lists it is given.
+  Q_INVOKABLE bool refuseFlowFilterRules(bool refuse) const {
+    SimFlowDivert* divert = sim_flow_divert();
+    if (divert) divert->fail_set_rules(refuse ? FlowStatus::fail : FlowStatus::success);
+    return divert != nullptr;
+  }
+  // The simulated host's drivers as the detection finds them anew: the packet-capture device
+  // (`captureMissing`: why it is not there) and the flow-filter helper (`helperMissing`: the
+  // HelperAbsence the system reports when it is not there, 1 for not installed).
+  Q_INVOKABLE bool setRedirectionDrivers(bool capture, const QString& captureMissing, bool helper,
+                                         int helperMissing) const {
+    if (!g_program) return false;
+    auto* probes = dynamic_cast<SimDivertDriverProbes*>(
+        g_program->context().platform().divert_driver_probes.get());
+    if (!probes) return false;
+    probes->packet_filter_device = capture;
+    probes->set_packet_filter_missing(captureMissing.toStdString());
+    probes->flow_filter_installed = helper;
+    probes->flow_filter_running = helper;
+    probes->flow_filter_missing = static_cast<HelperAbsence>(helperMissing);
+    forget_divert_driver_detection_for_testing();
+    detect_divert_drivers(*probes, [] { return false; });
+    return true;
+  }
+
  private:
   QElapsedTimer clock_;
   ChartSizes* chart_sizes_ = nullptr;

@@ -1,0 +1,268 @@
+import QtQuick
+import QtTest
+import velquor
+import VelquorTest
+import "../../support"
+
+// The core's dialogs of routing, of the redirection drivers and of the apps catalogue, row by row
+// of the table of notices. Each way puts the simulated host, the helper's driver or the service
+// into a state a user meets, refuses the answer the dialog follows there, and acts where the
+// user does: the power switch, a new login, the settings page's redirection method. The spy must
+// hear the dialog of the row's name and type carrying the row's reason, and the window must not
+// go on as if the answer had been given.
+TestCase {
+    id: tc
+
+    name: "RoutingDialogs"
+    when: windowShown
+
+    ShellHarness {
+        id: shell
+
+        testCase: tc
+    }
+
+    NoticeSpy {
+        id: spy
+
+        window: shell.main
+    }
+
+    function initTestCase() {
+        shell.start();
+        shell.login();
+    }
+
+    function cleanupTestCase() {
+        VelquorTest.clearTestbedFaults();
+        shell.stop();
+    }
+
+    function toggle() {
+        return shell.find("powerSwitch");
+    }
+
+    function dialog() {
+        return shell.find("modalDialogForErrorInterface");
+    }
+
+    function closeDialogs() {
+        for (let i = 0; i < 20 && dialog().active; ++i) {
+            if (dialog().item)
+                dialog().item.close();
+            wait(20);
+        }
+        shell.dismissStartupPrompts();
+    }
+
+    // Routing as after the login, then off by the switch, with nothing covering the window.
+    function stopRouting() {
+        tryVerify(function () { return AppController.proxyRunning; }, shell.patience);
+        shell.dismissStartupPrompts();
+        tryVerify(function () { return toggle().checked && toggle().enabled; }, shell.patience);
+        mouseClick(toggle());
+        tryVerify(function () { return !AppController.proxyRunning; }, shell.patience,
+                  "routing stops; the window shows " + JSON.stringify(spy.notices));
+        tryVerify(function () { return !shell.main.overlay && !shell.main.blur; }, shell.patience);
+    }
+
+    function startRouting() {
+        closeDialogs();
+        if (!AppController.proxyRunning)
+            verify(AppController.startProxy());
+        tryVerify(function () { return AppController.proxyRunning; }, shell.patience, "routing runs again");
+    }
+
+    // A new login as the user makes it after a logout: the service's catalogue comes anew.
+    function loginAgain() {
+        VelquorTest.clearCoreDialogs();
+        LoginController.logout(false);
+        shell.waitForPage("Login");
+        tryVerify(function () { return LoginController.isLoginInProgress() === false; }, shell.patience);
+        verify(LoginController.startLogin(VelquorTest.demoEmail, VelquorTest.demoPassword, false), "the login starts");
+        shell.waitForPage("HomePage");
+    }
+
+    // The service's catalogue with one more app of this rule text (after the data set's own).
+    function serveAppWithRules(rules) {
+        const app = { id: 9100, name: "Ghost Rules", category: "Shooter", protocol: "APP_PROTOCOL_UDP",
+                      allowed_fs_ids: [100], datacenter_ids: [10], proxy_rules: rules };
+        const answer = VelquorTest.testbed("POST", "/testbed/fault", JSON.stringify({
+            path: "/v2/client/initial-data/*", kind: "more_catalogue", count: -1,
+            value: JSON.stringify({ sorted_apps: [app] }) }));
+        compare(answer.status, 200, answer.body);
+    }
+
+    function pickRedirectionMethod(id) {
+        const combo = shell.find("packetsComboBox");
+        verify(combo && combo.visible, "the settings page offers the redirection method");
+        const index = combo.indexOfValue(id);
+        verify(index >= 0, id);
+        combo.currentIndex = index;
+        combo.activated(index);
+    }
+
+    // By name, each state a user meets: how the host or the service refuses, the page the user
+    // acts on, the act, what must not follow, and what is given back after.
+    readonly property var ways: ({
+        // The helper's flow filter speaks another version than this program's: the start ends.
+        "routing-bad-driver": [{
+            state: "the helper of another version",
+            page: "switch",
+            refuse: function () {
+                tc.oldVersion = VelquorTest.setFlowFilterDriverVersion("0.9.0.1");
+                verify(tc.oldVersion !== "", "the simulated host has a flow filter");
+            },
+            act: function () { mouseClick(toggle()); },
+            restore: function () { VelquorTest.setFlowFilterDriverVersion(tc.oldVersion); }
+        }],
+        // The helper's flow filter takes no rule list: the start ends with the proxy's error.
+        "routing-failed": [{
+            state: "the helper refusing the rule list",
+            page: "switch",
+            refuse: function () { verify(VelquorTest.refuseFlowFilterRules(true)); },
+            act: function () { mouseClick(toggle()); },
+            restore: function () { VelquorTest.refuseFlowFilterRules(false); }
+        }],
+        // The service serves an app whose rules cannot be parsed (two default rules): the app is
+        // not built, and the user is told why.
+        "app-not-constructed": [{
+            state: "the service's app with two default rules",
+            page: "login",
+            refuse: function () {
+                tc.serveAppWithRules("default { tcp_bridges: 2; } default { udp_bridges: 1; } proxify { file: ghostrules; }");
+            },
+            act: function () { tc.loginAgain(); },
+            restore: function () { VelquorTest.clearTestbedFaults(); }
+        }],
+        // The service serves an app whose rules carry a key this program does not know; with the
+        // rules checked the user is told which.
+        "app-rules-invalid": [{
+            state: "the service's app with a key the program does not know",
+            page: "login",
+            refuse: function () {
+                tc.serveAppWithRules("proxify { file: ghostrules; latency_class: 1; }");
+            },
+            act: function () { tc.loginAgain(); },
+            restore: function () { VelquorTest.clearTestbedFaults(); }
+        }],
+        // Process routing asked for where no helper is installed: once beside the packet capture
+        // (which then routes), once with no way at all to redirect packets.
+        "packet-filter-change-refused": [{
+            state: "no helper, the packet capture there",
+            page: "settings",
+            refuse: function () { verify(VelquorTest.setRedirectionDrivers(true, "", false, 1)); },
+            act: function () { tc.pickRedirectionMethod("nfsdk"); },
+            restore: function () { VelquorTest.setRedirectionDrivers(false, "", true, 0); }
+        }, {
+            state: "no helper, no packet capture",
+            page: "settings",
+            refuse: function () {
+                verify(VelquorTest.setRedirectionDrivers(false, "the packet-capture device (/dev/net/tun) is missing", false, 1));
+            },
+            act: function () { tc.pickRedirectionMethod("nfsdk"); },
+            restore: function () { VelquorTest.setRedirectionDrivers(false, "", true, 0); }
+        }]
+    })
+    property string oldVersion: ""
+
+    // The table's rows of this suite whose ways act on `page`, one entry per state.
+    function rowsOf(page) {
+        const rows = [];
+        const table = VelquorTest.noticeRows("tst_routing_dialogs");
+        verify(table.length > 0, "the table has this suite's rows");
+        for (let r = 0; r < table.length; ++r) {
+            const found = tc.ways[table[r].name];
+            verify(found, "the case knows how to refuse " + table[r].name);
+            for (let w = 0; w < found.length; ++w) {
+                if (found[w].page === page)
+                    rows.push({ tag: table[r].name + " / " + found[w].state, row: table[r], way: found[w] });
+            }
+        }
+        return rows;
+    }
+
+    // The dialog of the row shows, carrying its reason, on screen as the spy heard it.
+    function checkDialog(row) {
+        tryVerify(function () { return spy.named(row.name, row.type).length > 0; }, shell.patience,
+                  row.name + " " + row.type + " shows; heard " + JSON.stringify(spy.notices));
+        const notice = spy.named(row.name, row.type)[0];
+        verify((notice.title + "\n" + notice.text).indexOf(row.reason) >= 0,
+               "the dialog carries \"" + row.reason + "\": " + notice.title + " / " + notice.text);
+        tryVerify(function () { return dialog().active; }, shell.patience);
+        verify(dialog().bodyText.indexOf(row.reason) >= 0, dialog().bodyText);
+    }
+
+    function test_theSwitchsRefusals_data() {
+        return tc.rowsOf("switch");
+    }
+
+    function test_theSwitchsRefusals(data) {
+        const row = data.row, way = data.way;
+        if (row.note !== "")
+            skip(row.note);
+        stopRouting();
+        way.refuse();
+        spy.clear();
+        try {
+            way.act();
+            tc.checkDialog(row);
+            // The start ended: routing stays off and the switch says so.
+            tryVerify(function () { return !AppController.proxyRunning && !toggle().checked; }, shell.patience,
+                      "routing stays off");
+        } finally {
+            way.restore();
+            tc.startRouting();
+        }
+    }
+
+    function test_theLoginsRefusals_data() {
+        return tc.rowsOf("login");
+    }
+
+    function test_theLoginsRefusals(data) {
+        const row = data.row, way = data.way;
+        if (row.note !== "")
+            skip(row.note);
+        way.refuse();
+        spy.clear();
+        try {
+            way.act();
+            tc.checkDialog(row);
+            // The rest of the catalogue is there: the refused app alone is missing.
+            tryVerify(function () { return shell.main.isUiVisible; }, shell.patience, "the session goes on");
+        } finally {
+            way.restore();
+            tc.closeDialogs();
+            tc.loginAgain();
+            tc.closeDialogs();
+            tryVerify(function () { return AppController.proxyRunning; }, shell.patience);
+        }
+    }
+
+    function test_theSettingsRefusals_data() {
+        return tc.rowsOf("settings");
+    }
+
+    function test_theSettingsRefusals(data) {
+        const row = data.row, way = data.way;
+        if (row.note !== "")
+            skip(row.note);
+        shell.navigate("views/GeneralSettings/GeneralSettings.qml", "GeneralSettings");
+        const stored = GeneralSettingsController.packetRedirectionMethod;
+        way.refuse();
+        spy.clear();
+        try {
+            way.act();
+            tc.checkDialog(row);
+            // The choice was not taken: the setting and the page keep the method in force.
+            compare(GeneralSettingsController.packetRedirectionMethod, stored);
+            tryVerify(function () { return shell.find("packetsComboBox").selectedId === stored; }, shell.patience,
+                      "the page shows the method in force");
+        } finally {
+            way.restore();
+            tc.closeDialogs();
+            shell.navigate("views/HomePage/HomePage", "HomePage");
+        }
+    }
+}
