@@ -45,6 +45,7 @@
 #include "client/platform/sim/sim_divert_driver_probes.h"
 #include "client/platform/sim/sim_flow_divert.h"
 #include "client/platform/sim/sim_network_tables.h"
+#include "client/platform/sim/sim_packet_divert.h"
 #include "client/settings/disk_storage.h"
 #include "client/ui/dialog_callback.h"
 #include "client/ui/error_interface.h"
@@ -642,6 +643,14 @@ class VelquorTest : public QObject {
     forget_divert_driver_detection_for_testing();
     detect_divert_drivers(*probes, [] { return false; });
     return true;
+  }
+  // The packet-capture device's next wait for adapter events fails with this system error.
+  Q_INVOKABLE bool failPacketCaptureWait(int error) const {
+    auto* device = g_program ? dynamic_cast<SimPacketDivertDevice*>(
+                                   g_program->context().platform().packet_divert.get())
+                             : nullptr;
+    if (device) device->fail_next_wait(error);
+    return device != nullptr;
   }
 
  private:

@@ -74,11 +74,14 @@ TestCase {
     }
 
     // A new login as the user makes it after a logout: the service's catalogue comes anew.
-    function loginAgain() {
+    // `before` runs on the login page, before the login starts.
+    function loginAgain(before) {
         VelquorTest.clearCoreDialogs();
         LoginController.logout(false);
         shell.waitForPage("Login");
         tryVerify(function () { return LoginController.isLoginInProgress() === false; }, shell.patience);
+        if (before)
+            before();
         verify(LoginController.startLogin(VelquorTest.demoEmail, VelquorTest.demoPassword, false), "the login starts");
         shell.waitForPage("HomePage");
     }
@@ -123,6 +126,20 @@ TestCase {
             refuse: function () { verify(VelquorTest.refuseFlowFilterRules(true)); },
             act: function () { mouseClick(toggle()); },
             restore: function () { VelquorTest.refuseFlowFilterRules(false); }
+        }],
+        // No helper, so routing runs through the packet capture; its device then fails a wait
+        // for the adapters' events (error 31, a device that stopped working): routing ends.
+        "capture-error": [{
+            state: "no helper, the packet capture's device failing",
+            page: "switch",
+            refuse: function () { verify(VelquorTest.setRedirectionDrivers(true, "", false, 1)); },
+            act: function () {
+                mouseClick(toggle());
+                tryVerify(function () { return AppController.proxyRunning; }, shell.patience,
+                          "routing runs through the packet capture");
+                verify(VelquorTest.failPacketCaptureWait(31));
+            },
+            restore: function () { VelquorTest.setRedirectionDrivers(false, "", true, 0); }
         }],
         // The service serves an app whose rules cannot be parsed (two default rules): the app is
         // not built, and the user is told why.
