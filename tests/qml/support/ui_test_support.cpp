@@ -40,12 +40,14 @@
 
 #include "client/app/client_context.h"
 #include "client/app/client_core.h"
+#include "client/app/velquor_app.h"
 #include "client/capture/divert_driver_detection.h"
 #include "client/netenv/network_interfaces_model.h"
 #include "client/platform/sim/sim_divert_driver_probes.h"
 #include "client/platform/sim/sim_flow_divert.h"
 #include "client/platform/sim/sim_network_tables.h"
 #include "client/platform/sim/sim_packet_divert.h"
+#include "client/platform/sim/sim_stop_events.h"
 #include "client/settings/disk_storage.h"
 #include "client/ui/dialog_callback.h"
 #include "client/ui/error_interface.h"
@@ -651,6 +653,23 @@ class VelquorTest : public QObject {
                              : nullptr;
     if (device) device->fail_next_wait(error);
     return device != nullptr;
+  }
+  // The system refuses (or gives again) the stop events the core's start makes, saying `reason`.
+  Q_INVOKABLE bool refuseStopEvents(bool refuse, const QString& reason) const {
+    auto* events =
+        g_program ? dynamic_cast<SimStopEvents*>(g_program->context().platform().stop_events.get())
+                  : nullptr;
+    if (!events) return false;
+    events->set_refusal(reason.toStdString());
+    events->refuse = refuse;
+    return true;
+  }
+  // Starts the core again where it is down (as a new start of the program would).
+  Q_INVOKABLE bool startCoreAgain() const {
+    ClientCore* core = g_program ? g_program->app().core() : nullptr;
+    if (!core) return false;
+    if (!core->isCoreStarted()) core->start_without_update_check();
+    return core->isCoreStarted();
   }
 
  private:

@@ -141,6 +141,23 @@ TestCase {
             },
             restore: function () { VelquorTest.setRedirectionDrivers(false, "", true, 0); }
         }],
+        // After a logout the core starts anew for the next login; the system gives it no
+        // event to stop its thread with (no file descriptor left): the core stays down.
+        "core-start-failed": [{
+            state: "the system refusing the core's stop event",
+            page: "logout",
+            refuse: function () { verify(VelquorTest.refuseStopEvents(true, "eventfd: Too many open files")); },
+            act: function () {
+                VelquorTest.clearCoreDialogs();
+                LoginController.logout(false);
+            },
+            restore: function () {
+                VelquorTest.refuseStopEvents(false, "");
+                tc.closeDialogs();
+                verify(VelquorTest.startCoreAgain(), "the core starts once the system gives the event");
+                shell.login();
+            }
+        }],
         // The service serves an app whose rules cannot be parsed (two default rules): the app is
         // not built, and the user is told why.
         "app-not-constructed": [{
@@ -254,6 +271,26 @@ TestCase {
             tc.loginAgain();
             tc.closeDialogs();
             tryVerify(function () { return AppController.proxyRunning; }, shell.patience);
+        }
+    }
+
+    function test_theLogoutsRefusals_data() {
+        return tc.rowsOf("logout");
+    }
+
+    function test_theLogoutsRefusals(data) {
+        const row = data.row, way = data.way;
+        if (row.note !== "")
+            skip(row.note);
+        way.refuse();
+        spy.clear();
+        try {
+            way.act();
+            tc.checkDialog(row);
+            // No core: the login page stays.
+            shell.waitForPage("Login");
+        } finally {
+            way.restore();
         }
     }
 
