@@ -96,6 +96,12 @@ TestCase {
         compare(answer.status, 200, answer.body);
     }
 
+    // The simulated host's drivers as it starts: the helper there, no packet capture, and a
+    // system that says nothing of a missing helper.
+    function driversAsAtStart() {
+        verify(VelquorTest.setRedirectionDrivers(false, "", true, 3));
+    }
+
     function pickRedirectionMethod(id) {
         const combo = shell.find("packetsComboBox");
         verify(combo && combo.visible, "the settings page offers the redirection method");
@@ -106,7 +112,7 @@ TestCase {
     }
 
     // By name, each state a user meets: how the host or the service refuses, the page the user
-    // acts on, the act, what must not follow, and what is given back after.
+    // acts on, the act, and what is given back after.
     readonly property var ways: ({
         // The helper's flow filter speaks another version than this program's: the start ends.
         "routing-bad-driver": [{
@@ -139,7 +145,7 @@ TestCase {
                           "routing runs through the packet capture");
                 verify(VelquorTest.failPacketCaptureWait(31));
             },
-            restore: function () { VelquorTest.setRedirectionDrivers(false, "", true, 0); }
+            restore: function () { tc.driversAsAtStart(); }
         }],
         // After a logout the core starts anew for the next login; the system gives it no
         // event to stop its thread with (no file descriptor left): the core stays down.
@@ -167,7 +173,8 @@ TestCase {
                 tc.serveAppWithRules("default { tcp_bridges: 2; } default { udp_bridges: 1; } proxify { file: ghostrules; }");
             },
             act: function () { tc.loginAgain(); },
-            restore: function () { VelquorTest.clearTestbedFaults(); }
+            restore: function () { VelquorTest.clearTestbedFaults(); },
+            built: false
         }],
         // The service serves an app whose rules carry a key this program does not know; with the
         // rules checked the user is told which.
@@ -178,7 +185,8 @@ TestCase {
                 tc.serveAppWithRules("proxify { file: ghostrules; latency_class: 1; }");
             },
             act: function () { tc.loginAgain(); },
-            restore: function () { VelquorTest.clearTestbedFaults(); }
+            restore: function () { VelquorTest.clearTestbedFaults(); },
+            built: true
         }],
         // Process routing asked for where no helper is installed: once beside the packet capture
         // (which then routes), once with no way at all to redirect packets.
@@ -187,7 +195,7 @@ TestCase {
             page: "settings",
             refuse: function () { verify(VelquorTest.setRedirectionDrivers(true, "", false, 1)); },
             act: function () { tc.pickRedirectionMethod("nfsdk"); },
-            restore: function () { VelquorTest.setRedirectionDrivers(false, "", true, 0); }
+            restore: function () { tc.driversAsAtStart(); }
         }, {
             state: "no helper, no packet capture",
             page: "settings",
@@ -195,7 +203,7 @@ TestCase {
                 verify(VelquorTest.setRedirectionDrivers(false, "the packet-capture device (/dev/net/tun) is missing", false, 1));
             },
             act: function () { tc.pickRedirectionMethod("nfsdk"); },
-            restore: function () { VelquorTest.setRedirectionDrivers(false, "", true, 0); }
+            restore: function () { tc.driversAsAtStart(); }
         }]
     })
     property string oldVersion: ""
@@ -263,8 +271,11 @@ TestCase {
         try {
             way.act();
             tc.checkDialog(row);
-            // The rest of the catalogue is there: the refused app alone is missing.
+            // The session goes on with the rest of the catalogue; an app that could not be built
+            // is not offered, one whose rules were only partly understood is.
             tryVerify(function () { return shell.main.isUiVisible; }, shell.patience, "the session goes on");
+            compare(AppController.getAppInfoById(5000).gameName, "Demo Arena");
+            compare(AppController.getAppInfoById(9100).gameName === "Ghost Rules", way.built);
         } finally {
             way.restore();
             tc.closeDialogs();
