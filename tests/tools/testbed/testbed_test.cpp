@@ -795,9 +795,8 @@ TEST(TestbedSpeedRate, DownloadsMoveNoFasterThanTheLineRate) {
   const auto started = std::chrono::steady_clock::now();
   for (auto& client : clients) {
     client.connect({asio::ip::make_address_v4("127.0.0.1"), port});
-    asio::write(
-        client,
-        asio::buffer(std::string("GET /speedtest/random452x452.jpg HTTP/1.1\r\nHost: t\r\n\r\n")));
+    asio::write(client, asio::buffer(std::string(
+                            "GET /speedtest/random452x452.jpg HTTP/1.1\r\nHost: t\r\n\r\n")));
   }
   for (auto& client : clients) {
     std::array<char, 65536> chunk{};
