@@ -29,6 +29,7 @@
 #include <QQuickWindow>
 #include <QRawFont>
 #include <QRegularExpression>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTextDocument>
@@ -670,6 +671,40 @@ class VelquorTest : public QObject {
     if (!core) return false;
     if (!core->isCoreStarted()) core->start_without_update_check();
     return core->isCoreStarted();
+  }
+  // Another program holds the settings file locked (a connection of its own in an exclusive
+  // transaction) until told to let go; whether the lock was taken or given back.
+  Q_INVOKABLE bool holdStorageFile(bool hold) const {
+    static const QString kHolder = QStringLiteral("vq_test_storage_holder");
+    if (!hold) {
+      if (!QSqlDatabase::contains(kHolder)) return false;
+      {
+        QSqlDatabase holder = QSqlDatabase::database(kHolder);
+        QSqlQuery(holder).exec(QStringLiteral("ROLLBACK"));
+        holder.close();
+      }
+      QSqlDatabase::removeDatabase(kHolder);
+      return true;
+    }
+    DiskStorage* storage = g_program ? g_program->context().storage() : nullptr;
+    if (!storage || QSqlDatabase::contains(kHolder)) return false;
+    const QString file = storage->database.lock()->databaseName();
+    QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kHolder);
+    holder.setDatabaseName(file);
+    holder.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+    return holder.open() && QSqlQuery(holder).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+  }
+  // The same from the moment the core begins to load a login's apps (the next time it does).
+  Q_INVOKABLE bool holdStorageFileWhenAppsLoad() const {
+    ClientCore* core = g_program ? g_program->app().core() : nullptr;
+    if (!core) return false;
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(core, &ClientCore::statusChanged, core, [this, connection](AppStatus s) {
+      if (s != AppStatus::loading_apps) return;
+      QObject::disconnect(*connection);
+      holdStorageFile(true);
+    });
+    return true;
   }
 
  private:

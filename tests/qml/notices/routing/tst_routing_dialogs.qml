@@ -74,8 +74,9 @@ TestCase {
     }
 
     // A new login as the user makes it after a logout: the service's catalogue comes anew.
-    // `before` runs on the login page, before the login starts.
-    function loginAgain(before) {
+    // `before` runs on the login page, before the login starts; `noWait`: the home page is not
+    // waited for.
+    function loginAgain(before, noWait) {
         VelquorTest.clearCoreDialogs();
         LoginController.logout(false);
         shell.waitForPage("Login");
@@ -83,7 +84,8 @@ TestCase {
         if (before)
             before();
         verify(LoginController.startLogin(VelquorTest.demoEmail, VelquorTest.demoPassword, false), "the login starts");
-        shell.waitForPage("HomePage");
+        if (!noWait)
+            shell.waitForPage("HomePage");
     }
 
     // The service's catalogue with one more app of this rule text (after the data set's own).
@@ -188,6 +190,20 @@ TestCase {
             restore: function () { VelquorTest.clearTestbedFaults(); },
             built: true
         }],
+        // Another program holds the settings file locked while the new login's apps are
+        // loaded: the registry cannot prepare their table, and says why. Every read and write of
+        // the program waits the storage's busy time-out (5 s) before it fails, the window's too:
+        // the login takes that long each time.
+        "apps-registry-error": [{
+            state: "the settings file held by another program",
+            page: "login",
+            refuse: function () {},
+            act: function () {
+                tc.loginAgain(function () { verify(VelquorTest.holdStorageFileWhenAppsLoad()); }, true);
+            },
+            restore: function () { VelquorTest.holdStorageFile(false); },
+            patience: 300000
+        }],
         // Process routing asked for where no helper is installed: once beside the packet capture
         // (which then routes), once with no way at all to redirect packets.
         "packet-filter-change-refused": [{
@@ -225,13 +241,13 @@ TestCase {
     }
 
     // The dialog of the row shows, carrying its reason, on screen as the spy heard it.
-    function checkDialog(row) {
-        tryVerify(function () { return spy.named(row.name, row.type).length > 0; }, shell.patience,
+    function checkDialog(row, patience) {
+        tryVerify(function () { return spy.named(row.name, row.type).length > 0; }, patience || shell.patience,
                   row.name + " " + row.type + " shows; heard " + JSON.stringify(spy.notices));
         const notice = spy.named(row.name, row.type)[0];
         verify((notice.title + "\n" + notice.text).indexOf(row.reason) >= 0,
                "the dialog carries \"" + row.reason + "\": " + notice.title + " / " + notice.text);
-        tryVerify(function () { return dialog().active; }, shell.patience);
+        tryVerify(function () { return dialog().active; }, patience || shell.patience);
         verify(dialog().bodyText.indexOf(row.reason) >= 0, dialog().bodyText);
     }
 
@@ -270,12 +286,14 @@ TestCase {
         spy.clear();
         try {
             way.act();
-            tc.checkDialog(row);
+            tc.checkDialog(row, way.patience);
             // The session goes on with the rest of the catalogue; an app that could not be built
             // is not offered, one whose rules were only partly understood is.
-            tryVerify(function () { return shell.main.isUiVisible; }, shell.patience, "the session goes on");
-            compare(AppController.getAppInfoById(5000).gameName, "Demo Arena");
-            compare(AppController.getAppInfoById(9100).gameName === "Ghost Rules", way.built);
+            tryVerify(function () { return shell.main.isUiVisible; }, way.patience || shell.patience, "the session goes on");
+            if (way.built !== undefined) {
+                compare(AppController.getAppInfoById(5000).gameName, "Demo Arena");
+                compare(AppController.getAppInfoById(9100).gameName === "Ghost Rules", way.built);
+            }
         } finally {
             way.restore();
             tc.closeDialogs();
