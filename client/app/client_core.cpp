@@ -323,9 +323,13 @@ bool ClientCore::start(bool first) {
   sessions_.begin().host = host;
   if (!host->init(options_.library)) {
     // The core stays down; the caller may start again later.
+    // The system's or the library's words say what to do about it: they go with the notice.
+    const std::string why = host->init_failure();
     stopSessionThreads();
-    const QString reason = QStringLiteral("Cannot initialize client base");
-    if (log_exists()) log_error(reason.toStdString());
+    const QString failure = QStringLiteral("Cannot initialize client base");
+    if (log_exists()) log_error(failure.toStdString());
+    const QString reason =
+        why.empty() ? failure : failure + QStringLiteral(": ") + QString::fromStdString(why);
     showErrorDialog(QStringLiteral("core-start-failed"), tr("Error"), reason);
     emit startFailed(reason);
     return false;

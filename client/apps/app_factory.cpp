@@ -19,13 +19,19 @@ void AppsData::parse_rules(const InitialData& initial_data, AppEnvironment* envi
       log_error_format(make_log_format("Error parsing app #%1% rules: %2%") %
                        descriptor.id.value() % e.what());
       entry.rules_error = true;
+      entry.rules_failure = e.what();
     }
   }
 }
 
 App* AppFactory::create_app(const AppDescriptor& descriptor, QObject* parent) {
+  last_failure_.clear();
   const auto it = data_->rules.find(descriptor.id);
-  if (it == data_->rules.end() || it->second.rules_error) return nullptr;
+  if (it == data_->rules.end()) return nullptr;
+  if (it->second.rules_error) {
+    last_failure_ = it->second.rules_failure;
+    return nullptr;
+  }
   std::optional<AppRules> rules = std::move(it->second.rules);
   it->second.rules.reset();
   try {
@@ -42,6 +48,7 @@ App* AppFactory::create_app(const AppDescriptor& descriptor, QObject* parent) {
     }
   } catch (const std::exception& e) {
     log_error(std::string("[AppFactory] finished with exception: ") + e.what());
+    last_failure_ = e.what();
     return nullptr;
   }
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
 
 #include "client/apps/app_rules.h"
@@ -17,6 +18,7 @@ class AppEnvironment;
 struct AppRulesEntry {
   std::optional<AppRules> rules;  // empty for an empty rule text, or after the app took them
   bool rules_error = false;       // parsing threw: the app is not built
+  std::string rules_failure;      // and why, in the parser's words
 };
 
 // What the loading of a login's apps prepares off the GUI thread: every app's parsed rules, the
@@ -41,6 +43,9 @@ class AppFactory {
   // finished with exception: ..."). The rules move into the app: a second app of the same id gets
   // none.
   App* create_app(const AppDescriptor& descriptor, QObject* parent);
+  // Why the last create_app() gave null, in the parser's or the builder's words (empty when it
+  // has none to give: an app without an entry).
+  const std::string& last_failure() const { return last_failure_; }
 
   // A plain App for a tool of "proxify-tools", built from the descriptor's own rule text.
   App* create_tool_app(const AppDescriptor& descriptor, QObject* parent);
@@ -50,4 +55,5 @@ class AppFactory {
  private:
   std::shared_ptr<AppsData> data_;
   AppEnvironment& environment_;
+  std::string last_failure_;
 };

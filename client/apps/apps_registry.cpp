@@ -79,8 +79,13 @@ void AppsRegistry::load_apps(AppFactory& factory, const InitialData& initial_dat
       if (chrome_app_ == nullptr && app->name() == QLatin1String("Chrome")) chrome_app_ = app;
       continue;
     }
-    const QString message = QStringLiteral("Cannot construct application #%1 (%2)")
-                                .arg(QString::number(descriptor.id.value()), descriptor.name);
+    // The parser's reason is the service's rule text that this program cannot take: the user
+    // (and the support) need it, not only the log.
+    QString message = QStringLiteral("Cannot construct application #%1 (%2)")
+                          .arg(QString::number(descriptor.id.value()), descriptor.name);
+    if (!factory.last_failure().empty()) {
+      message += QStringLiteral(": ") + QString::fromStdString(factory.last_failure());
+    }
     log_error(message.toStdString());
     environment_.show_error_dialog(
         QStringLiteral("app-not-constructed"),

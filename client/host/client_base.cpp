@@ -43,11 +43,13 @@ bool ClientBase::init(const LibraryCommandLine& command_line, WaitSite site) {
   }
 
   std::string reason;
+  init_failure_.clear();
   stop_event_.reset();
   stop_event_ = stop_events_.create(*io_context, &reason);
   stopping_ = false;
   if (!stop_event_) {
     if (log_exists()) log_error("[ClientBase] Cannot create stop event");
+    init_failure_ = "Cannot create stop event" + (reason.empty() ? std::string() : ": " + reason);
     return false;
   }
   stop_event_->async_wait([api = api](const std::error_code& error) { on_stop_event(error, api); });
@@ -72,6 +74,7 @@ void ClientBase::run_io_thread([[maybe_unused]] std::shared_ptr<ClientBase> self
   } catch (const std::exception& error) {
     if (log_exists())
       log_error(std::string("[ClientBase] Cannot start I/O-thread: ") + error.what());
+    init_failure_ = std::string("Cannot start I/O-thread: ") + error.what();
     started->set_value(false);
     return;
   }

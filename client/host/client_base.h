@@ -61,6 +61,8 @@ class ClientBase : public std::enable_shared_from_this<ClientBase> {
   // the host. The wait for the thread's answer passes the guard against waiting on the window's
   // thread, named for the caller's `site`.
   bool init(const LibraryCommandLine& command_line, WaitSite site = WaitSite::here());
+  // Why the last init() failed, in the system's or the library's words (empty when it gave none).
+  const std::string& init_failure() const { return init_failure_; }
 
   // Never on the I/O thread: stops the library (on the I/O thread) and joins the thread once the
   // context has run out of work, which may take as long as a name resolution of the library's
@@ -149,5 +151,7 @@ class ClientBase : public std::enable_shared_from_this<ClientBase> {
   std::unique_ptr<StopEvent> stop_event_;
   std::atomic<bool> stopping_{false};
   std::optional<std::thread> io_thread_;
+  // Written before the thread's answer is given, read after it was taken.
+  std::string init_failure_;
   std::atomic<std::thread::id> io_thread_id_{};
 };

@@ -327,7 +327,8 @@ void GeneralSettingsController::setLowerProtocolForRoutes(QString val) {
 
 void GeneralSettingsController::setPacketRedirectionMethod(QString val) {
   const std::optional<DivertDriver> old = environment_.divert_driver();
-  if (!old) return;
+  // A method that is not there is refused with its reason also where no method is (the user
+  // asks for one because none works).
   if (val != QLatin1String("auto")) {
     const std::optional<DivertDriver> driver = divert_driver_from_text(val);
     if (!driver) return;
@@ -347,6 +348,7 @@ void GeneralSettingsController::setPacketRedirectionMethod(QString val) {
       return;
     }
   }
+  if (!old) return;
   if (storage_) storage_->packet_redirection.method2.set_value(val);
   const std::optional<DivertDriver> now = environment_.divert_driver();
   if (now) environment_.divert_driver_changed(*now);

@@ -124,6 +124,8 @@ Control resources (on any HTTPS port, never faulted or recorded):
                                  truncate status(status,value) big_header(ms = bytes) big_body
                                  chunked no_length connection_close content_version(value)
                                  no_remote_pings (initial data without remote pings)
+                                 more_catalogue(value: InitialData2 JSON, its entries added to
+                                 the initial data's, e.g. apps the client cannot take)
   POST /testbed/credential       accept a social login: {"method":1|2|4,"credential":"..."}
                                  (1 Google, 2 Apple, 4 Discord); others answer 401
   POST /testbed/faults/clear     remove every fault

@@ -2,6 +2,7 @@
 
 #include <boost/algorithm/string/predicate.hpp>
 
+#include <google/protobuf/util/json_util.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <strings.h>
@@ -952,7 +953,14 @@ Answer WebApi::control(const Exchange& exchange, const std::string& path,
         "bad_gzip",        "truncate",       "status",    "big_header",
         "big_body",        "chunked",        "no_length", "connection_close",
         "content_version", "no_remote_pings"};
-    if (kKinds.count(fault.kind) == 0) return text_answer(400, "unknown fault kind " + fault.kind);
+    if (fault.kind == "more_catalogue") {
+      // Its value is catalogue entries as JSON: a value that is none is refused here, not served.
+      wsp::InitialData2 more;
+      const auto parsed = google::protobuf::util::JsonStringToMessage(fault.value, &more);
+      if (!parsed.ok()) return text_answer(400, "more_catalogue: " + parsed.ToString());
+    } else if (kKinds.count(fault.kind) == 0) {
+      return text_answer(400, "unknown fault kind " + fault.kind);
+    }
     faults_.push_back(std::move(fault));
     return text_answer(200, "added");
   }
@@ -1271,6 +1279,15 @@ void WebApi::apply_faults(uint16_t port, const std::string& path, Answer& answer
       // The catalogue without its server-measured pings (meant for the initial-data link).
       wsp::InitialData2 catalogue = dataset_.catalogue;
       catalogue.clear_remote_pings3();
+      answer.body = gzip(catalogue.SerializeAsString());
+    } else if (fault.kind == "more_catalogue") {
+      // The catalogue with the value's entries (InitialData2 as JSON) after its own: apps the
+      // service serves that the client may not be able to take.
+      wsp::InitialData2 catalogue = served_catalogue(port);
+      wsp::InitialData2 more;
+      if (google::protobuf::util::JsonStringToMessage(fault.value, &more).ok()) {
+        catalogue.MergeFrom(more);
+      }
       answer.body = gzip(catalogue.SerializeAsString());
     } else if (fault.kind == "content_version") {
       std::erase_if(answer.headers, [](const auto& header) {

@@ -63,7 +63,8 @@ class SimStopEvent : public StopEvent {
 std::unique_ptr<StopEvent> SimStopEvents::create(boost::asio::io_context& context,
                                                  std::string* error) {
   if (refuse) {
-    if (error) *error = "refused by simulation";
+    std::lock_guard lock(refusal_mutex_);
+    if (error) *error = refusal_.empty() ? "refused by simulation" : refusal_;
     return nullptr;
   }
   ++created;

@@ -713,7 +713,10 @@ TEST_F(ClientCoreTest, HostThatCannotStartIsAReportedFailure) {
   ClientCore& c = make_core();
   QSignalSpy startFailed(&c, &ClientCore::startFailed);
   EXPECT_FALSE(c.start(true));
-  EXPECT_EQ(startFailed.count(), 1);
+  ASSERT_EQ(startFailed.count(), 1);
+  // The system's words go with the failure, for the dialog the user reads.
+  EXPECT_EQ(startFailed.at(0).at(0).toString().toStdString(),
+            "Cannot initialize client base: Cannot create stop event: refused by simulation");
   EXPECT_FALSE(c.isCoreStarted());
   EXPECT_EQ(c.clientBase(), nullptr);
   EXPECT_TRUE(log.writer->contains(LogLevel::Error, "Cannot initialize client base"));

@@ -516,9 +516,11 @@ TEST_F(RegistryTest, CatalogueOddities) {
   EXPECT_EQ(registry.chrome_app()->id(), AppID(1));
   EXPECT_EQ(registry.findChildren<App*>().size(), 4u);
   EXPECT_EQ(registry.find_app(AppID(4)), nullptr);
-  EXPECT_TRUE(log.writer->contains(LogLevel::Error, "Cannot construct application #4 (Broken)"));
+  // The parser's reason goes with the app that was not built, to the log and to the user.
+  const std::string unbuilt = "Cannot construct application #4 (Broken): Cannot parse token: }";
+  EXPECT_TRUE(log.writer->contains(LogLevel::Error, unbuilt));
   ASSERT_EQ(env.dialogs.size(), 1u);
-  EXPECT_EQ(env.dialogs[0], "Apps registry error | Cannot construct application #4 (Broken)");
+  EXPECT_EQ(env.dialogs[0].toStdString(), "Apps registry error | " + unbuilt);
   EXPECT_TRUE(log.writer->contains(LogLevel::Warning,
                                    "[AppsRegistry] Ignoring duplicate community server #53"));
   EXPECT_TRUE(log.writer->contains(

@@ -29,6 +29,7 @@
 #include <QQuickWindow>
 #include <QRawFont>
 #include <QRegularExpression>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTextDocument>
@@ -48,6 +49,8 @@
 #include "client/platform/sim/sim_flow_divert.h"
 #include "client/platform/sim/sim_icmp_echo.h"
 #include "client/platform/sim/sim_network_tables.h"
+#include "client/platform/sim/sim_packet_divert.h"
+#include "client/platform/sim/sim_stop_events.h"
 #include "client/settings/disk_storage.h"
 #include "client/system/conflicting_drivers.h"
 #include "client/ui/dialog_callback.h"
@@ -648,6 +651,96 @@ class VelquorTest : public QObject {
                      : nullptr;
     if (!echo) return false;
     echo->setOpenError(error);
+  // The routing library's and the redirection drivers' refusals, for the core's dialogs.
+  // The flow-filter driver's version as the next start of routing reads it; gives the one before.
+  Q_INVOKABLE QString setFlowFilterDriverVersion(const QString& version) const {
+    SimFlowDivert* divert = sim_flow_divert();
+    if (!divert) return {};
+    const QString before = QString::fromStdString(divert->driver_version().value_or(""));
+    divert->set_driver_version(version.toStdString(), divert->extensions_version());
+    return before;
+  }
+  // The flow-filter driver refuses (or takes again) the rule lists it is given.
+  Q_INVOKABLE bool refuseFlowFilterRules(bool refuse) const {
+    SimFlowDivert* divert = sim_flow_divert();
+    if (divert) divert->fail_set_rules(refuse ? FlowStatus::fail : FlowStatus::success);
+    return divert != nullptr;
+  }
+  // The simulated host's drivers as the detection finds them anew: the packet-capture device
+  // (`captureMissing`: why it is not there) and the flow-filter helper (`helperMissing`: the
+  // HelperAbsence the system reports when it is not there, 1 for not installed).
+  Q_INVOKABLE bool setRedirectionDrivers(bool capture, const QString& captureMissing, bool helper,
+                                         int helperMissing) const {
+    if (!g_program) return false;
+    auto* probes = dynamic_cast<SimDivertDriverProbes*>(
+        g_program->context().platform().divert_driver_probes.get());
+    if (!probes) return false;
+    probes->packet_filter_device = capture;
+    probes->set_packet_filter_missing(captureMissing.toStdString());
+    probes->flow_filter_installed = helper;
+    probes->flow_filter_running = helper;
+    probes->flow_filter_missing = static_cast<HelperAbsence>(helperMissing);
+    forget_divert_driver_detection_for_testing();
+    detect_divert_drivers(*probes, [] { return false; });
+    return true;
+  }
+  // The packet-capture device's next wait for adapter events fails with this system error.
+  Q_INVOKABLE bool failPacketCaptureWait(int error) const {
+    auto* device = g_program ? dynamic_cast<SimPacketDivertDevice*>(
+                                   g_program->context().platform().packet_divert.get())
+                             : nullptr;
+    if (device) device->fail_next_wait(error);
+    return device != nullptr;
+  }
+  // The system refuses (or gives again) the stop events the core's start makes, saying `reason`.
+  Q_INVOKABLE bool refuseStopEvents(bool refuse, const QString& reason) const {
+    auto* events =
+        g_program ? dynamic_cast<SimStopEvents*>(g_program->context().platform().stop_events.get())
+                  : nullptr;
+    if (!events) return false;
+    events->set_refusal(reason.toStdString());
+    events->refuse = refuse;
+    return true;
+  }
+  // Starts the core again where it is down (as a new start of the program would).
+  Q_INVOKABLE bool startCoreAgain() const {
+    ClientCore* core = g_program ? g_program->app().core() : nullptr;
+    if (!core) return false;
+    if (!core->isCoreStarted()) core->start_without_update_check();
+    return core->isCoreStarted();
+  }
+  // Another program holds the settings file locked (a connection of its own in an exclusive
+  // transaction) until told to let go; whether the lock was taken or given back.
+  Q_INVOKABLE bool holdStorageFile(bool hold) const {
+    static const QString kHolder = QStringLiteral("vq_test_storage_holder");
+    if (!hold) {
+      if (!QSqlDatabase::contains(kHolder)) return false;
+      {
+        QSqlDatabase holder = QSqlDatabase::database(kHolder);
+        QSqlQuery(holder).exec(QStringLiteral("ROLLBACK"));
+        holder.close();
+      }
+      QSqlDatabase::removeDatabase(kHolder);
+      return true;
+    }
+    DiskStorage* storage = g_program ? g_program->context().storage() : nullptr;
+    if (!storage || QSqlDatabase::contains(kHolder)) return false;
+    const QString file = storage->database.lock()->databaseName();
+    QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kHolder);
+    holder.setDatabaseName(file);
+    holder.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+    return holder.open() && QSqlQuery(holder).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+  }
+  // The same from the moment the core begins to load a login's apps (the next time it does).
+  Q_INVOKABLE bool holdStorageFileWhenAppsLoad() const {
+    ClientCore* core = g_program ? g_program->app().core() : nullptr;
+    if (!core) return false;
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(core, &ClientCore::statusChanged, core, [this, connection](AppStatus s) {
+      if (s != AppStatus::loading_apps) return;
+      QObject::disconnect(*connection);
+      holdStorageFile(true);
+    });
     return true;
   }
 

@@ -423,6 +423,38 @@ TEST_F(TestbedTest, InjectsFaultsOnRequest) {
   EXPECT_EQ(testbed_->request("POST", "/testbed/fault", R"({"kind":"nonsense"})").status, 400);
 }
 
+// Entries the service serves beside the data set's (an app the client may not be able to take):
+// added after the data set's own, for as long as the fault lasts; a value that is no catalogue is
+// refused when given.
+TEST_F(TestbedTest, ServesMoreCatalogueEntriesOnRequest) {
+  const wsp::AuthResponse login = good_login();
+  const auto add = [&](const std::string& value) {
+    json::object fault{{"path", "/v2/client/initial-data/*"},
+                       {"kind", "more_catalogue"},
+                       {"count", 1},
+                       {"value", value}};
+    return testbed_->request("POST", "/testbed/fault", json::serialize(fault)).status;
+  };
+  const auto served = [&] {
+    wsp::InitialData2 catalogue;
+    EXPECT_TRUE(catalogue.ParseFromString(libvelquor::decompress_gzip_to_string(
+        testbed_->request("GET", login.initial_data_relative_link()).body)));
+    return catalogue;
+  };
+  ASSERT_EQ(add(R"({"sorted_apps":[{"id":9100,"name":"Ghost","proxy_rules":"proxify {}"}]})"), 200);
+  const wsp::InitialData2 more = served();
+  ASSERT_EQ(more.sorted_apps_size(), 2);
+  EXPECT_EQ(more.sorted_apps(0).id(), 5000u);
+  EXPECT_EQ(more.sorted_apps(1).id(), 9100u);
+  EXPECT_EQ(more.sorted_apps(1).proxy_rules(), "proxify {}");
+  EXPECT_EQ(more.sorted_bridges_size(), 3) << "the rest of the catalogue as it was";
+  EXPECT_EQ(served().sorted_apps_size(), 1) << "the fault's one answer is given";
+
+  EXPECT_EQ(add(R"({"sorted_apps":[{"idx":1}]})"), 400);
+  EXPECT_EQ(add("not json"), 400);
+  EXPECT_EQ(served().sorted_apps_size(), 1);
+}
+
 TEST_F(TestbedTest, GamePingTargetsOnLoopbackAnswerAtTheirPorts) {
   EXPECT_NE(testbed_->ping_tcp_port(), 0);
   EXPECT_NE(testbed_->ping_udp_port(), 0);
