@@ -651,6 +651,8 @@ class VelquorTest : public QObject {
                      : nullptr;
     if (!echo) return false;
     echo->setOpenError(error);
+    return true;
+  }
   // The routing library's and the redirection drivers' refusals, for the core's dialogs.
   // The flow-filter driver's version as the next start of routing reads it; gives the one before.
   Q_INVOKABLE QString setFlowFilterDriverVersion(const QString& version) const {
