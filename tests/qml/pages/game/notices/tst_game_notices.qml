@@ -240,7 +240,7 @@ TestCase {
                 const notice = spy.named(row.name, row.type)[0];
                 verify((notice.title + "\n" + notice.text).indexOf(row.reason) >= 0,
                        "the notice carries \"" + row.reason + "\": " + notice.title + " / " + notice.text);
-                compare(spy.named(row.name, "success").map(notice => notice.title), [],
+                compare(spy.notices.filter(notice => notice.type === "success").map(notice => notice.name), [],
                         "no success beside the refusal");
             }
         } finally {
