@@ -378,7 +378,8 @@ class GamePageController : public QObject {
   void networkInterfaceListIndexChanged(int value);
   // A routes ping run of the page has ended; `answered`: the servers answered it (the page says
   // the diagram is updated only then).
-  void routesPingDone(bool answered);
+  // `failure` says why the ping did not answer, empty when it did.
+  void routesPingDone(bool answered, const QString& failure);
   // The route details of a fixed final server have been worked out (tests and benchmarks).
   void routeDetailsUpdated();
   // A run started by optimizeRoutes() has completed: `found` tells whether the network map now

@@ -190,6 +190,50 @@ TestCase {
         }
     })
 
+    property string protocolBefore: ""
+    readonly property var silentRelays: ({
+        state: "no relay answers the routes' pings",
+        before: function () {
+            flow.openGame(5003, "Relay Arena");
+            GamePageController.automaticFs = false;
+            GamePageController.setSelectedStaticFs(100);
+            tryVerify(() => GamePageController.routes.length > 0 && GamePageController.routes[0].bsName !== "Auto",
+                      shell.patience, "the routes to Frankfurt 1");
+            tryVerify(() => flow.part("diagram").visible, shell.patience, "the diagram shows");
+        },
+        refuse: function () {
+            // The relays' own pings (UDP, as the settings offer), which a silent relay leaves
+            // unanswered; the system answers an ICMP echo on loopback itself.
+            tc.protocolBefore = GeneralSettingsController.upperProtocolForRoutes;
+            GeneralSettingsController.upperProtocolForRoutes = "udp";
+            compare(VelquorTest.testbed("POST", "/testbed/bridge/silent", "{\"on\":true}").status, 200);
+        },
+        act: function () {
+            // The controller turns away a refresh within a second of its last ping, saying
+            // nothing: the click is made again until one waits for its ping's answer.
+            const diagram = flow.part("diagram");
+            const refresh = flow.part("updateDiagramButton");
+            let waiting = false;
+            for (let attempt = 0; attempt < 100 && !waiting; ++attempt) {
+                mouseClick(refresh);
+                waiting = diagram.diagramUpdatePending || spy.notices.length > 0;
+                if (!waiting)
+                    wait(100);
+            }
+            verify(waiting, "a refresh the controller takes");
+        },
+        restore: function () {
+            compare(VelquorTest.testbed("POST", "/testbed/bridge/silent", "{\"on\":false}").status, 200);
+            GeneralSettingsController.upperProtocolForRoutes = tc.protocolBefore;
+            // The lost pings stand in the network map as the relays' last measurement: the
+            // relays are measured again, as Re-optimize does, before the next case.
+            GamePageController.optimizeRoutes();
+            tryVerify(() => !GamePageController.routesOptimizing, shell.patience, "the relays are measured again");
+            tryVerify(() => GamePageController.routes.length > 0 && GamePageController.routes[0].bsName !== "Auto"
+                      && GamePageController.routes[0].bsPing !== "1000", shell.patience, "the relays answer again");
+        }
+    })
+
     readonly property var ways: ({
         "gamepage-routes-applied": [
             Object.assign({ ends: ["gamepage-routes-not-routed", "warning"] }, tc.helperGone),
@@ -201,7 +245,9 @@ TestCase {
         "routes-disabled": [tc.unsavedDisable],
         "routes-optimized": [Object.assign({ ends: ["routes-not-found", "warning"] }, tc.noRelayOptimize)],
         "routes-not-found": [tc.noRelayOptimize],
-        "overlay-enabled": [tc.unsavedOverlay]
+        "overlay-enabled": [tc.unsavedOverlay],
+        "diagram-updated": [Object.assign({ ends: ["diagram-update-failed", "warning"] }, tc.silentRelays)],
+        "diagram-update-failed": [tc.silentRelays]
     })
 
     function test_eachNoticeFollowsItsAnswer_data() {
