@@ -81,6 +81,18 @@ TestCase {
         mouseClick(apply);
     }
 
+    // "Re-optimize", and "Yes, re-optimize" in the question it asks.
+    function clickReoptimize() {
+        const button = flow.part("optimizeroutesButton");
+        tryVerify(() => button.enabled && button.visible, shell.patience, "Re-optimize can be clicked");
+        flow.closeSnackbars();
+        shell.waitForIdle();
+        mouseClick(button);
+        const dialog = flow.part("dialogOptimize");
+        tryVerify(() => dialog.opened, shell.patience, "Re-optimize asks first");
+        mouseClick(flow.find(dialog, "rightButton"));
+    }
+
     // Relay Arena routed on its first region, as a user applies it.
     function routedGame() {
         tc.proxyOn();
@@ -132,16 +144,7 @@ TestCase {
             tc.chooseUnreachableRegion();
         },
         refuse: function () {},
-        act: function () {
-            const button = flow.part("optimizeroutesButton");
-            tryVerify(() => button.enabled && button.visible, shell.patience, "Re-optimize can be clicked");
-            flow.closeSnackbars();
-            shell.waitForIdle();
-            mouseClick(button);
-            const dialog = flow.part("dialogOptimize");
-            tryVerify(() => dialog.opened, shell.patience, "Re-optimize asks first");
-            mouseClick(flow.find(dialog, "rightButton"));
-        },
+        act: function () { tc.clickReoptimize(); },
         restore: function () {}
     })
     readonly property var unsavedReset: ({
@@ -243,8 +246,11 @@ TestCase {
         "gamepage-routes-not-routed": [tc.helperGone],
         "gamepage-settings-reset": [tc.unsavedReset],
         "routes-disabled": [tc.unsavedDisable],
-        "routes-optimized": [Object.assign({ ends: ["routes-not-found", "warning"] }, tc.noRelayOptimize)],
-        "routes-not-found": [tc.noRelayOptimize],
+        "routes-optimized": [
+            Object.assign({ ends: ["routes-not-found", "warning"] }, tc.noRelayOptimize),
+            Object.assign({}, tc.silentRelays, { ends: ["routes-not-found", "warning"], act: tc.clickReoptimize })
+        ],
+        "routes-not-found": [tc.noRelayOptimize, Object.assign({}, tc.silentRelays, { act: tc.clickReoptimize })],
         "overlay-enabled": [tc.unsavedOverlay],
         "diagram-updated": [Object.assign({ ends: ["diagram-update-failed", "warning"] }, tc.silentRelays)],
         "diagram-update-failed": [tc.silentRelays]
