@@ -7,9 +7,10 @@ import "../../../support"
 import "../core"
 
 // Each notice of the game page in the table of notices, with the answer it follows refused as a
-// user meets it: routing's helper gone, no relay reaching the region chosen (the service's
-// bridges), the settings store refusing its writes. The page is driven by its own buttons, its
-// success never shows, and a refusal carries the reason that was refused.
+// user meets it: routing's helper gone, a new helper refused, no relay reaching the region chosen
+// (the service's bridges), the relays leaving the routes' pings unanswered, the settings store
+// refusing its writes. The page is driven by its own buttons, no success shows, and a refusal
+// carries the reason that was refused.
 TestCase {
     id: tc
 
@@ -128,6 +129,17 @@ TestCase {
             tryCompare(AppController, "routingInterruption", "");
         }
     })
+    readonly property string refusedHelper: "A new helper could not be started: The authorisation for the helper was refused (the password question was dismissed). Velquor tries again in 30 s."
+    readonly property var helperRefused: Object.assign({}, tc.helperGone, {
+        state: "a new helper refused after routing's helper was gone",
+        carries: tc.refusedHelper,
+        refuse: function () {
+            tc.helperGone.refuse();
+            verify(GameTest.refuseRoutingResume(tc.refusedHelper));
+            tryVerify(() => AppController.routingInterruption.indexOf(tc.refusedHelper) >= 0, shell.patience,
+                      "the refusal stands in routing's interruption");
+        }
+    })
     readonly property var noRelayApply: ({
         state: "no relay reaches the region chosen",
         before: function () {
@@ -240,10 +252,11 @@ TestCase {
     readonly property var ways: ({
         "gamepage-routes-applied": [
             Object.assign({ ends: ["gamepage-routes-not-routed", "warning"] }, tc.helperGone),
+            Object.assign({}, tc.helperRefused, { ends: ["gamepage-routes-not-routed", "warning"] }),
             Object.assign({ ends: ["gamepage-routes-not-applied", "warning"] }, tc.noRelayApply)
         ],
         "gamepage-routes-not-applied": [tc.noRelayApply],
-        "gamepage-routes-not-routed": [tc.helperGone],
+        "gamepage-routes-not-routed": [tc.helperGone, tc.helperRefused],
         "gamepage-settings-reset": [tc.unsavedReset],
         "routes-disabled": [tc.unsavedDisable],
         "routes-optimized": [
@@ -289,9 +302,11 @@ TestCase {
                 compare(spy.named(row.name, "success").map(notice => notice.title), [],
                         "no success where the answer was refused");
             } else {
+                // A state whose refusal has words of its own names them; the row names the rest.
+                const reason = way.carries || row.reason;
                 const notice = spy.named(row.name, row.type)[0];
-                verify((notice.title + "\n" + notice.text).indexOf(row.reason) >= 0,
-                       "the notice carries \"" + row.reason + "\": " + notice.title + " / " + notice.text);
+                verify((notice.title + "\n" + notice.text).indexOf(reason) >= 0,
+                       "the notice carries \"" + reason + "\": " + notice.title + " / " + notice.text);
                 compare(spy.notices.filter(notice => notice.type === "success").map(notice => notice.name), [],
                         "no success beside the refusal");
             }
