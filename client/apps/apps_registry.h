@@ -70,6 +70,8 @@ class AppsRegistry : public QObject {
   void save_property(libvelquor::AppID id, const QString& name, const QVariant& value);
   void set_app_enabled_property(libvelquor::AppID id, bool enabled);
   void reset_app(libvelquor::AppID id);
+  // The writes of the apps' settings the store refused so far.
+  uint64_t refused_writes() const { return table_.refused_writes(); }
 
   // `with_choice` false keeps the app's final-server choice and enabled state (tool apps, whose
   // server the command line names at every start).

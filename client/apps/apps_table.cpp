@@ -132,6 +132,7 @@ void AppsTable::save_property(libvelquor::AppID id, const QString& name, const Q
   update.addBindValue(id.value());
   update.addBindValue(name);
   if (!update.exec()) {
+    ++refused_writes_;
     log_error("Cannot save application due to internal database error: " +
               update.lastError().text().toStdString());
     return;
@@ -144,6 +145,7 @@ void AppsTable::save_property(libvelquor::AppID id, const QString& name, const Q
   insert.addBindValue(id.value());
   insert.addBindValue(name);
   if (!insert.exec()) {
+    ++refused_writes_;
     log_error("Cannot save application due to internal database error: " +
               insert.lastError().text().toStdString());
   }
@@ -156,6 +158,7 @@ void AppsTable::reset_app(libvelquor::AppID id) {
   remove.prepare(QStringLiteral("DELETE FROM apps WHERE id=?"));
   remove.addBindValue(id.value());
   if (!remove.exec()) {
+    ++refused_writes_;
     log_error("Cannot reset application due to internal database error: " +
               remove.lastError().text().toStdString());
   }

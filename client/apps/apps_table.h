@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <atomic>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -54,9 +55,13 @@ class AppsTable {
   void save_property(libvelquor::AppID id, const QString& name, const QVariant& value);
   // Deletes every row of the app.
   void reset_app(libvelquor::AppID id);
+  // How many writes the database refused so far (a full disk, a read-only file): a page that
+  // changed an app compares it before and after to tell whether the change was stored.
+  uint64_t refused_writes() const { return refused_writes_.load(); }
 
  private:
   Guarded<QSqlDatabase>& database_;
+  std::atomic<uint64_t> refused_writes_{0};
 };
 
 // How the stored texts read: a flag is true unless empty, "0" or "false" in any letter case; a

@@ -245,7 +245,15 @@ void GamePageController::on_run_completed(uint64_t run, bool success) {
 
 std::vector<libvelquor::FinalServerID> GamePageController::optimization_candidates() const {
   std::vector<libvelquor::FinalServerID> candidates;
-  if (static_fs_) {
+  // An automatic choice of a region is judged by that region's servers: a route to another of
+  // the game's servers does not reach the region the game is routed to.
+  const std::shared_ptr<Region> region =
+      automatic_fs_ && app_->has_regions() ? app_->find_region(auto_fs_region_) : nullptr;
+  if (region && region->id) {
+    for (const auto& fs : region->final_servers) {
+      if (fs) candidates.push_back(fs->id);
+    }
+  } else if (static_fs_) {
     candidates.push_back(static_fs_->id);
   } else if (!app_->allowed_fs_ids().empty()) {
     candidates = app_->allowed_fs_ids();
@@ -274,26 +282,47 @@ void GamePageController::refresh_pings_blocked_reason() {
          &GamePageController::pingsBlockedReasonChanged);
 }
 
-void GamePageController::resetSettings() {
-  if (!app_) return;
+namespace {
+
+// The apps' writes the settings store refused so far; a change whose count moved was not stored.
+uint64_t refused_app_writes(RoutingEnvironment& environment) {
+  AppsRegistry* registry = environment.apps_registry();
+  return registry ? registry->refused_writes() : 0;
+}
+
+}  // namespace
+
+QString GamePageController::resetSettings() {
+  if (!app_) return {};
   App* app = app_;
+  const uint64_t refused = refused_app_writes(environment_);
   app->reset();
   setAppId(-1);
   setAppId(app->id().value());
   emit appReset(*app);
+  if (refused_app_writes(environment_) == refused) return {};
+  return tr(
+      "Velquor could not save its settings, so this game's stored route settings come "
+      "back at its next start.");
 }
 
-void GamePageController::toggleApp(bool enabled) {
-  if (!app_) return;
+QString GamePageController::toggleApp(bool enabled) {
+  if (!app_) return {};
   // The switch decides now: an Apply still waiting for its routes would undo it.
   cancel_pending_apply(enabled ? tr("The game's routing was switched on meanwhile.")
                                : tr("The game's routing was switched off meanwhile."));
+  const uint64_t refused = refused_app_writes(environment_);
   if (enabled) {
     app_->enable();
   } else {
     app_->disable();
   }
   assign(app_enabled_, app_->is_enabled(), &GamePageController::appEnabledChanged);
+  if (refused_app_writes(environment_) == refused) return {};
+  return enabled ? tr("Velquor could not save its settings, so the game is not routed at its "
+                      "next start.")
+                 : tr("Velquor could not save its settings, so the game is routed again at its "
+                      "next start.");
 }
 
 // --- the route choice

@@ -242,10 +242,12 @@ class GamePageController : public QObject {
   Q_INVOKABLE bool updateRoutesPing();
   // A routes ping is under way: its end comes as routesPingDone.
   Q_INVOKABLE bool routesPingRunning() const { return routes_pings_running_ > 0; }
-  Q_INVOKABLE void resetSettings();
+  // Both answer why the change is not stored (the settings store refused its writes), empty
+  // when it is: the change holds in this run either way.
+  Q_INVOKABLE QString resetSettings();
   Q_INVOKABLE void setSelectedStaticFs(int fs_id, bool update_ping = false);
   Q_INVOKABLE void setSelectedAutoFsRegion(int region_id, bool update_ping = false);
-  Q_INVOKABLE void toggleApp(bool enabled);
+  Q_INVOKABLE QString toggleApp(bool enabled);
   Q_INVOKABLE bool isContinentAvailable(const QString& regionCode) const;
   Q_INVOKABLE void recheckIPv6Availability();
   Q_INVOKABLE void optimizeRoutes();
@@ -376,7 +378,8 @@ class GamePageController : public QObject {
   void networkInterfaceListIndexChanged(int value);
   // A routes ping run of the page has ended; `answered`: the servers answered it (the page says
   // the diagram is updated only then).
-  void routesPingDone(bool answered);
+  // `failure` says why the ping did not answer, empty when it did.
+  void routesPingDone(bool answered, const QString& failure);
   // The route details of a fixed final server have been worked out (tests and benchmarks).
   void routeDetailsUpdated();
   // A run started by optimizeRoutes() has completed: `found` tells whether the network map now

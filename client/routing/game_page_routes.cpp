@@ -428,10 +428,18 @@ bool GamePageController::updateRoutesPing() {
   }
   task->set_bridges(std::move(bridges));
   ++routes_pings_running_;
-  connect(task, &PingTask::done, this, [this](bool answered) {
+  connect(task, &PingTask::done, this, [this, task](bool answered) {
     --routes_pings_running_;
     update_latency();
-    emit routesPingDone(answered);
+    // Pings that no relay answered measured nothing: the diagram shows them as lost.
+    QString failure;
+    if (!answered) {
+      failure = task->failure();
+    } else if (task->none_answered()) {
+      answered = false;
+      failure = tr("No relay of the routes shown answered their pings.");
+    }
+    emit routesPingDone(answered, failure);
   });
   connect(task, &PingTask::done, task, &QObject::deleteLater);
   if (!task->start()) {

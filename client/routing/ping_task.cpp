@@ -284,6 +284,7 @@ void PingTask::handle_done(int error, std::optional<std::pair<uint64_t, uint64_t
               velquor_error_to_string(error));
   }
   QPointer<PingTask> self(this);
+  none_answered_ = error == 0 && attempts && attempts->first > 0 && attempts->second == 0;
   if (error != 0) {
     failure_ = QString::fromUtf8(velquor_error_to_string(error));
   } else if (limit_reached_) {

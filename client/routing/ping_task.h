@@ -70,6 +70,9 @@ class PingTask : public QObject {
   // Why the run ended unsuccessfully, in words for the user (the library's own where it gave
   // them); empty until then.
   const QString& failure() const { return failure_; }
+  // The run ended with pings sent and not one of them answered (every relay silent): the
+  // routes' pings read as lost, which measures nothing.
+  bool none_answered() const { return none_answered_; }
 
  signals:
   void ranges_defined(int total_routes, int total_experiments);
@@ -108,5 +111,6 @@ class PingTask : public QObject {
   libvelquor::Continents continents_{};
   std::vector<libvelquor::BridgeServerID> bridges_;
   bool started_ = false;
+  bool none_answered_ = false;
   QString failure_;
 };

@@ -50,8 +50,9 @@ Rectangle {
         diagramPageRect.diagramUpdatePending = GamePageController.routesPingRunning();
     }
 
-    function showDiagramFailed() {
-        Snackbar.show("diagram-update-failed", Snackbar.warning, qsTr("Diagram updated failed. Try again"), "");
+    function showDiagramFailed(failure) {
+        Snackbar.show("diagram-update-failed", Snackbar.warning, qsTr("Diagram updated failed. Try again"),
+                      failure === undefined ? "" : failure);
     }
 
     color: "#111317"
@@ -64,14 +65,14 @@ Rectangle {
     Connections {
         target: GamePageController
 
-        function onRoutesPingDone(answered) {
+        function onRoutesPingDone(answered, failure) {
             if (!diagramPageRect.diagramUpdatePending)
                 return;
             diagramPageRect.diagramUpdatePending = false;
             if (answered)
                 Snackbar.show("diagram-updated", Snackbar.success, qsTr("Diagram updated successfully."), "");
             else
-                diagramPageRect.showDiagramFailed();
+                diagramPageRect.showDiagramFailed(failure);
         }
     }
 

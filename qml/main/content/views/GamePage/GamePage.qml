@@ -106,13 +106,18 @@ Velquor_Page {
         modalConfirmation.close();
         // The reload inside resetSettings() reports fsInfoLoaded: no preselection on that one.
         gamePageItem.preventCsPreselection = true;
-        GamePageController.resetSettings();
+        // Each answers why the store did not keep its change: the reset holds until the end.
+        const resetRefused = GamePageController.resetSettings();
         GamePageController.continentSet = false;
         main.resetRouteSettings = false;
-        GamePageController.toggleApp(false);
+        const stopRefused = GamePageController.toggleApp(false);
         gamePageItem.showDisableButton = false;
         popupAdvConfigs.resetComboBoxValues();
-        Snackbar.show("gamepage-settings-reset", Snackbar.success, qsTr("Settings reset successfully."), "");
+        const refused = resetRefused || stopRefused;
+        if (refused)
+            Snackbar.show("gamepage-settings-reset", Snackbar.warning, qsTr("Settings reset until Velquor ends"), refused);
+        else
+            Snackbar.show("gamepage-settings-reset", Snackbar.success, qsTr("Settings reset successfully."), "");
         TrackManager.trackApp(TrackReasons.OPTIMIZATION_RESET_CONFIG_CLICKED, gamePageItem.appId,
                               { "screen_name": Scripts.getCurrentPage() });
         GamePageController.overlayEnabled = false;
@@ -125,9 +130,13 @@ Velquor_Page {
         if (!backgroundDisableRectangle.enabled || main.isTutorialRunning)
             return;
         const disableRoutes = function () {
-            GamePageController.toggleApp(false);
+            // Why the store did not keep the switch-off, if it did not: it holds until the end.
+            const refused = GamePageController.toggleApp(false);
             gamePageItem.showDisableButton = false;
-            Snackbar.show("routes-disabled", Snackbar.success, qsTr("Routes disabled successfully."), "");
+            if (refused)
+                Snackbar.show("routes-disabled", Snackbar.warning, qsTr("Routes disabled until Velquor ends"), refused);
+            else
+                Snackbar.show("routes-disabled", Snackbar.success, qsTr("Routes disabled successfully."), "");
         };
         if (main.isAppActive(gamePageItem.gameName)) {
             modalDisconnectionWarningDialog.active = true;
