@@ -43,6 +43,7 @@ TestCase {
     readonly property string lost: "The privileged helper velquor-helper has ended, and with it the routing of games."
     readonly property string refusedStart: "The authorisation for the helper was refused (the password question was dismissed)."
     readonly property string refusedResume: "A new helper could not be started: The authorisation for the helper was refused (the password question was dismissed). Velquor tries again in 30 s."
+    readonly property string noPolkit: "Starting the helper needs polkit's daemon (polkitd), which is not running: start it (systemctl start polkit), or enable the helper as a service (systemctl enable --now velquor-helper@1000.service)."
     readonly property string noRedirection: "No packet redirection methods available"
     readonly property string switchedOff: "The game's routing was switched off meanwhile."
 
@@ -213,6 +214,18 @@ TestCase {
             verify(GameTest.answerStart(tc.refusedStart));
         }
     })
+    // The helper's start as the system ends it where no polkit daemon runs to ask for the password.
+    readonly property var dialogNoPolkit: ({
+        state: "no polkit daemon",
+        carries: tc.noPolkit,
+        before: function () { tc.openProxyDialog(false); },
+        refuse: function () { GameTest.askAtStart(tc.question); },
+        act: function () {
+            tc.confirmProxyDialog();
+            tryVerify(() => AppController.proxyStartWaiting !== "", shell.patience, "the start is under way");
+            verify(GameTest.answerStart(tc.noPolkit));
+        }
+    })
     readonly property var dialogNoHelper: ({
         state: "no helper",
         carries: tc.noRedirection,
@@ -273,10 +286,11 @@ TestCase {
         "left-routes-not-routed": [tc.leftHelperGone],
         "proxy-disabled-routes-applied": [
             Object.assign({ ends: ["proxy-disabled-routes-not-applied", "warning"] }, tc.dialogStartRefused),
+            Object.assign({ ends: ["proxy-disabled-routes-not-applied", "warning"] }, tc.dialogNoPolkit),
             Object.assign({ ends: ["proxy-disabled-routes-not-applied", "warning"] }, tc.dialogNoHelper),
             Object.assign({ ends: ["proxy-disabled-routes-not-routed", "warning"] }, tc.dialogHelperGone)
         ],
-        "proxy-disabled-routes-not-applied": [tc.dialogStartRefused, tc.dialogNoHelper],
+        "proxy-disabled-routes-not-applied": [tc.dialogStartRefused, tc.dialogNoPolkit, tc.dialogNoHelper],
         "proxy-disabled-routes-not-routed": [tc.dialogHelperGone],
         "connection-routes-applied": [
             Object.assign({ ends: ["connection-routes-not-routed", "warning"] }, tc.modalHelperGone),
