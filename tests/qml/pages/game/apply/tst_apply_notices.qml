@@ -8,12 +8,13 @@ import "../../../support"
 
 // Each notice of an Apply that ends away from the game page's own button, and of routing's state
 // outside the game page, in the table of notices, with the answer it follows refused as a user
-// meets it: the Apply left behind on another page (its end said by the page loader), the Apply
-// through the proxy-off dialog (routing's start refused by the helper, no helper at all), the
-// tutorial's last Apply ended on the connections page, a game's card switched on while routing's
-// helper is gone, and a new helper that takes over or is refused. Each refusal is played on the
-// simulated flow-filter driver; the success never shows, and a refusal carries the reason played.
-// Beside them, the words of routing's states on a game's card.
+// meets it: the Apply left behind on another page (its end said by the page loader, also where
+// routing was switched off meanwhile), the Apply through the proxy-off dialog (routing's start
+// refused by the helper, no polkit daemon, no helper at all), the tutorial's last Apply ended on
+// the connections page, a game's card switched on while routing's helper is gone, and a new
+// helper that takes over or is refused. Each refusal is played on the simulated flow-filter
+// driver; the success never shows, and a refusal carries the reason played. Beside them, the
+// words of routing's states on a game's card.
 TestCase {
     id: tc
 
@@ -45,6 +46,7 @@ TestCase {
     readonly property string refusedResume: "A new helper could not be started: The authorisation for the helper was refused (the password question was dismissed). Velquor tries again in 30 s."
     readonly property string noPolkit: "Starting the helper needs polkit's daemon (polkitd), which is not running: start it (systemctl start polkit), or enable the helper as a service (systemctl enable --now velquor-helper@1000.service)."
     readonly property string noRedirection: "No packet redirection methods available"
+    readonly property string routingOff: "Velquor is off: the game is routed once Velquor is switched on again."
     readonly property string switchedOff: "The game's routing was switched off meanwhile."
 
     function initTestCase() {
@@ -192,6 +194,17 @@ TestCase {
         refuse: tc.helperGone,
         act: function () { GameTest.releaseLibrary(); }
     })
+    readonly property var leftRoutingOff: ({
+        state: "routing switched off while the Apply waits",
+        carries: tc.routingOff,
+        before: function () { tc.leaveApplyBehind(false); },
+        refuse: function () {
+            mouseClick(shell.find("powerSwitch"));
+            flow.dismissDialogs();
+            tryVerify(() => !AppController.proxyRunning, shell.patience, "routing went off");
+        },
+        act: function () { GameTest.releaseLibrary(); }
+    })
     readonly property var leftSwitchedOff: ({
         state: "the game switched off on its card while the Apply waits",
         carries: tc.switchedOff,
@@ -280,10 +293,11 @@ TestCase {
     readonly property var ways: ({
         "left-routes-applied": [
             Object.assign({ ends: ["left-routes-not-routed", "warning"] }, tc.leftHelperGone),
+            Object.assign({ ends: ["left-routes-not-routed", "warning"] }, tc.leftRoutingOff),
             Object.assign({ ends: ["left-routes-not-applied", "warning"] }, tc.leftSwitchedOff)
         ],
         "left-routes-not-applied": [tc.leftSwitchedOff],
-        "left-routes-not-routed": [tc.leftHelperGone],
+        "left-routes-not-routed": [tc.leftHelperGone, tc.leftRoutingOff],
         "proxy-disabled-routes-applied": [
             Object.assign({ ends: ["proxy-disabled-routes-not-applied", "warning"] }, tc.dialogStartRefused),
             Object.assign({ ends: ["proxy-disabled-routes-not-applied", "warning"] }, tc.dialogNoPolkit),
