@@ -5767,6 +5767,10 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
 <context>
     <name>PagesLoader</name>
     <message>
+        <source>Velquor is off: the game is routed once Velquor is switched on again.</source>
+        <translation>Velquor está desactivado: el juego se enrutará cuando vuelvas a activar Velquor.</translation>
+    </message>
+    <message>
         <source>Routes for %1 could not be applied</source>
         <translation>No se pudieron aplicar las rutas para %1</translation>
     </message>

@@ -5767,6 +5767,10 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
 <context>
     <name>PagesLoader</name>
     <message>
+        <source>Velquor is off: the game is routed once Velquor is switched on again.</source>
+        <translation>O Velquor está desligado: o jogo é roteado quando o Velquor for ligado novamente.</translation>
+    </message>
+    <message>
         <source>Routes for %1 could not be applied</source>
         <translation>Não foi possível aplicar as rotas para %1</translation>
     </message>

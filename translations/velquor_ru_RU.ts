@@ -5767,6 +5767,10 @@ If you choose not to apply now, the settings will take effect the next time you 
 <context>
     <name>PagesLoader</name>
     <message>
+        <source>Velquor is off: the game is routed once Velquor is switched on again.</source>
+        <translation>Velquor выключен: игра будет маршрутизироваться, когда Velquor снова включат.</translation>
+    </message>
+    <message>
         <source>Routes for %1 could not be applied</source>
         <translation>Не удалось применить маршруты для %1</translation>
     </message>

@@ -5767,6 +5767,10 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
 <context>
     <name>PagesLoader</name>
     <message>
+        <source>Velquor is off: the game is routed once Velquor is switched on again.</source>
+        <translation>Velquor đang tắt: trò chơi sẽ được định tuyến khi Velquor được bật lại.</translation>
+    </message>
+    <message>
         <source>Routes for %1 could not be applied</source>
         <translation>Không thể áp dụng các tuyến cho %1</translation>
     </message>

@@ -5767,6 +5767,10 @@ If you choose not to apply now, the settings will take effect the next time you 
 <context>
     <name>PagesLoader</name>
     <message>
+        <source>Velquor is off: the game is routed once Velquor is switched on again.</source>
+        <translation>Velquor 已关闭：再次开启 Velquor 后，游戏将被路由。</translation>
+    </message>
+    <message>
         <source>Routes for %1 could not be applied</source>
         <translation>无法为 %1 应用路由</translation>
     </message>

@@ -5767,6 +5767,10 @@ If you choose not to apply now, the settings will take effect the next time you 
 <context>
     <name>PagesLoader</name>
     <message>
+        <source>Velquor is off: the game is routed once Velquor is switched on again.</source>
+        <translation>Velquor 已關閉：再次開啟 Velquor 後，遊戲將被路由。</translation>
+    </message>
+    <message>
         <source>Routes for %1 could not be applied</source>
         <translation>無法為 %1 套用路由</translation>
     </message>

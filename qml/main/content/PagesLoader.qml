@@ -64,6 +64,10 @@ Loader {
         if (!apply)
             return;
         pagesLoader.leftRoutesApply = null;
+        // Routing switched off while the routes were measured: the choice is kept, and nothing
+        // routes the game until routing is on again.
+        if (applied && reason === "" && !AppController.proxyRunning)
+            reason = qsTr("Velquor is off: the game is routed once Velquor is switched on again.");
         if (!applied)
             Snackbar.show("left-routes-not-applied", Snackbar.warning,
                           qsTr("Routes for %1 could not be applied").arg(apply.gameName), reason);
