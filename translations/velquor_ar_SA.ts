@@ -2466,6 +2466,14 @@
         <source>Routes not re-optimized</source>
         <translation>لم يُعَد تحسين المسارات</translation>
     </message>
+    <message>
+        <source>Settings reset until Velquor ends</source>
+        <translation>أُعيد ضبط الإعدادات حتى يُغلق Velquor</translation>
+    </message>
+    <message>
+        <source>Routes disabled until Velquor ends</source>
+        <translation>المسارات معطّلة حتى يُغلق Velquor</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2552,6 +2560,22 @@
     <message>
         <source>The game could not be switched on with this choice. The game keeps its previous choice.</source>
         <translation>تعذّر تشغيل اللعبة بهذا الاختيار. تحتفظ اللعبة باختيارها السابق.</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings, so this game&apos;s stored route settings come back at its next start.</source>
+        <translation>تعذّر على Velquor حفظ إعداداته، لذا تعود إعدادات المسار المحفوظة لهذه اللعبة عند بدء تشغيله التالي.</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings, so the game is not routed at its next start.</source>
+        <translation>تعذّر على Velquor حفظ إعداداته، لذا لن تُوجَّه اللعبة عند بدء تشغيله التالي.</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings, so the game is routed again at its next start.</source>
+        <translation>تعذّر على Velquor حفظ إعداداته، لذا تُوجَّه اللعبة مرة أخرى عند بدء تشغيله التالي.</translation>
+    </message>
+    <message>
+        <source>No relay of the routes shown answered their pings.</source>
+        <translation>لم يستجب أي مُرحِّل من المسارات المعروضة لاختبارات ping.</translation>
     </message>
 </context>
 <context>

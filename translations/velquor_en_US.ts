@@ -2462,6 +2462,14 @@
         <source>Routes not re-optimized</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Settings reset until Velquor ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routes disabled until Velquor ends</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2547,6 +2555,22 @@
     </message>
     <message>
         <source>The game could not be switched on with this choice. The game keeps its previous choice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings, so this game&apos;s stored route settings come back at its next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings, so the game is not routed at its next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings, so the game is routed again at its next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No relay of the routes shown answered their pings.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5730,6 +5754,10 @@ If you choose not to apply now, the settings will take effect the next time you 
     </message>
     <message>
         <source>Start the game and enjoy a stable connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velquor is off: the game is routed once Velquor is switched on again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2466,6 +2466,14 @@
         <source>Routes not re-optimized</source>
         <translation>Rutas no reoptimizadas</translation>
     </message>
+    <message>
+        <source>Settings reset until Velquor ends</source>
+        <translation>Ajustes restablecidos hasta que Velquor se cierre</translation>
+    </message>
+    <message>
+        <source>Routes disabled until Velquor ends</source>
+        <translation>Rutas desactivadas hasta que Velquor se cierre</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2552,6 +2560,22 @@
     <message>
         <source>The game could not be switched on with this choice. The game keeps its previous choice.</source>
         <translation>No se pudo activar el juego con esta elección. El juego conserva su elección anterior.</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings, so this game&apos;s stored route settings come back at its next start.</source>
+        <translation>Velquor no pudo guardar sus ajustes, así que los ajustes de ruta guardados de este juego vuelven en su próximo inicio.</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings, so the game is not routed at its next start.</source>
+        <translation>Velquor no pudo guardar sus ajustes, así que el juego no se enruta en su próximo inicio.</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings, so the game is routed again at its next start.</source>
+        <translation>Velquor no pudo guardar sus ajustes, así que el juego se vuelve a enrutar en su próximo inicio.</translation>
+    </message>
+    <message>
+        <source>No relay of the routes shown answered their pings.</source>
+        <translation>Ningún relé de las rutas mostradas respondió a sus pings.</translation>
     </message>
 </context>
 <context>

@@ -2466,6 +2466,14 @@
         <source>Routes not re-optimized</source>
         <translation>Rotas não reotimizadas</translation>
     </message>
+    <message>
+        <source>Settings reset until Velquor ends</source>
+        <translation>Configurações redefinidas até o Velquor ser fechado</translation>
+    </message>
+    <message>
+        <source>Routes disabled until Velquor ends</source>
+        <translation>Rotas desativadas até o Velquor ser fechado</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2552,6 +2560,22 @@
     <message>
         <source>The game could not be switched on with this choice. The game keeps its previous choice.</source>
         <translation>Não foi possível ativar o jogo com esta escolha. O jogo mantém a escolha anterior.</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings, so this game&apos;s stored route settings come back at its next start.</source>
+        <translation>O Velquor não conseguiu salvar as configurações, então as configurações de rota salvas deste jogo voltam na próxima inicialização.</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings, so the game is not routed at its next start.</source>
+        <translation>O Velquor não conseguiu salvar as configurações, então o jogo não é roteado na próxima inicialização.</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings, so the game is routed again at its next start.</source>
+        <translation>O Velquor não conseguiu salvar as configurações, então o jogo volta a ser roteado na próxima inicialização.</translation>
+    </message>
+    <message>
+        <source>No relay of the routes shown answered their pings.</source>
+        <translation>Nenhum relay das rotas exibidas respondeu aos pings.</translation>
     </message>
 </context>
 <context>

@@ -2466,6 +2466,14 @@
         <source>Routes not re-optimized</source>
         <translation>Маршруты не переоптимизированы</translation>
     </message>
+    <message>
+        <source>Settings reset until Velquor ends</source>
+        <translation>Настройки сброшены до закрытия Velquor</translation>
+    </message>
+    <message>
+        <source>Routes disabled until Velquor ends</source>
+        <translation>Маршруты отключены до закрытия Velquor</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2552,6 +2560,22 @@
     <message>
         <source>The game could not be switched on with this choice. The game keeps its previous choice.</source>
         <translation>Не удалось включить игру с этим выбором. Игра сохраняет прежний выбор.</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings, so this game&apos;s stored route settings come back at its next start.</source>
+        <translation>Velquor не смог сохранить настройки, поэтому сохранённые настройки маршрутов этой игры вернутся при следующем запуске.</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings, so the game is not routed at its next start.</source>
+        <translation>Velquor не смог сохранить настройки, поэтому при следующем запуске игра не будет маршрутизироваться.</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings, so the game is routed again at its next start.</source>
+        <translation>Velquor не смог сохранить настройки, поэтому при следующем запуске игра снова будет маршрутизироваться.</translation>
+    </message>
+    <message>
+        <source>No relay of the routes shown answered their pings.</source>
+        <translation>Ни один ретранслятор показанных маршрутов не ответил на пинги.</translation>
     </message>
 </context>
 <context>

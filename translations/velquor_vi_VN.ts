@@ -2466,6 +2466,14 @@
         <source>Routes not re-optimized</source>
         <translation>Chưa tối ưu lại các tuyến</translation>
     </message>
+    <message>
+        <source>Settings reset until Velquor ends</source>
+        <translation>Cài đặt được đặt lại cho đến khi Velquor đóng</translation>
+    </message>
+    <message>
+        <source>Routes disabled until Velquor ends</source>
+        <translation>Tuyến đã tắt cho đến khi Velquor đóng</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2552,6 +2560,22 @@
     <message>
         <source>The game could not be switched on with this choice. The game keeps its previous choice.</source>
         <translation>Không thể bật game với lựa chọn này. Game giữ lựa chọn trước đó.</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings, so this game&apos;s stored route settings come back at its next start.</source>
+        <translation>Velquor không thể lưu cài đặt, nên cài đặt tuyến đã lưu của trò chơi này sẽ quay lại ở lần khởi động tiếp theo.</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings, so the game is not routed at its next start.</source>
+        <translation>Velquor không thể lưu cài đặt, nên trò chơi sẽ không được định tuyến ở lần khởi động tiếp theo.</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings, so the game is routed again at its next start.</source>
+        <translation>Velquor không thể lưu cài đặt, nên trò chơi sẽ được định tuyến lại ở lần khởi động tiếp theo.</translation>
+    </message>
+    <message>
+        <source>No relay of the routes shown answered their pings.</source>
+        <translation>Không relay nào của các tuyến hiển thị trả lời ping.</translation>
     </message>
 </context>
 <context>

@@ -2466,6 +2466,14 @@
         <source>Routes not re-optimized</source>
         <translation>线路未重新优化</translation>
     </message>
+    <message>
+        <source>Settings reset until Velquor ends</source>
+        <translation>设置已重置，直到 Velquor 退出</translation>
+    </message>
+    <message>
+        <source>Routes disabled until Velquor ends</source>
+        <translation>路线已停用，直到 Velquor 退出</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2552,6 +2560,22 @@
     <message>
         <source>The game could not be switched on with this choice. The game keeps its previous choice.</source>
         <translation>无法以此选择开启游戏。游戏保留之前的选择。</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings, so this game&apos;s stored route settings come back at its next start.</source>
+        <translation>Velquor 无法保存设置，因此该游戏已保存的路线设置会在下次启动时恢复。</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings, so the game is not routed at its next start.</source>
+        <translation>Velquor 无法保存设置，因此下次启动时该游戏不会被路由。</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings, so the game is routed again at its next start.</source>
+        <translation>Velquor 无法保存设置，因此下次启动时该游戏会再次被路由。</translation>
+    </message>
+    <message>
+        <source>No relay of the routes shown answered their pings.</source>
+        <translation>所示路线的中继均未响应 ping。</translation>
     </message>
 </context>
 <context>

@@ -2466,6 +2466,14 @@
         <source>Routes not re-optimized</source>
         <translation>路線未重新最佳化</translation>
     </message>
+    <message>
+        <source>Settings reset until Velquor ends</source>
+        <translation>設定已重設，直到 Velquor 結束</translation>
+    </message>
+    <message>
+        <source>Routes disabled until Velquor ends</source>
+        <translation>路線已停用，直到 Velquor 結束</translation>
+    </message>
 </context>
 <context>
     <name>GamePageController</name>
@@ -2552,6 +2560,22 @@
     <message>
         <source>The game could not be switched on with this choice. The game keeps its previous choice.</source>
         <translation>無法以此選擇開啟遊戲。遊戲保留先前的選擇。</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings, so this game&apos;s stored route settings come back at its next start.</source>
+        <translation>Velquor 無法儲存設定，因此此遊戲已儲存的路線設定會在下次啟動時恢復。</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings, so the game is not routed at its next start.</source>
+        <translation>Velquor 無法儲存設定，因此下次啟動時此遊戲不會被路由。</translation>
+    </message>
+    <message>
+        <source>Velquor could not save its settings, so the game is routed again at its next start.</source>
+        <translation>Velquor 無法儲存設定，因此下次啟動時此遊戲會再次被路由。</translation>
+    </message>
+    <message>
+        <source>No relay of the routes shown answered their pings.</source>
+        <translation>所示路線的中繼均未回應 ping。</translation>
     </message>
 </context>
 <context>
