@@ -577,7 +577,8 @@ TEST_F(ProgramWiring, ASurveyAnswerIsPostedToTheService) {
   QSignalSpy submitted(controller, &AppController::csatReportSubmitted);
   controller->submitCsatResponse(41, QStringLiteral("csat-after-game"), 3, 5,
                                  QStringLiteral("fine"), kGame, QStringLiteral("conn-1"));
-  EXPECT_EQ(submitted.count(), 1);
+  EXPECT_EQ(submitted.count(), 0) << "confirmed only once the service took it";
+  ASSERT_TRUE(settle([&] { return submitted.count() == 1; })) << "the service took the answer";
   QJsonObject event;
   ASSERT_TRUE(settle([&] {
     for (const QJsonObject& entry : p().requests("/event.v1.EventService/SurveyEvent")) {

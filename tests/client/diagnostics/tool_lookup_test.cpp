@@ -85,7 +85,8 @@ TEST(ToolLookup, FailuresAndEmptyAnswers) {
       {"critical unknown name", true, false,
        {QStringLiteral("Host nowhere.example lookup failed: Host not found")}, 1},
       {"optional unknown name", false, false, {}, 0},
-      {"critical name without address", true, true, {}, 1},
+      {"critical name without address", true, true,
+       {QStringLiteral("Host nowhere.example lookup failed: no addresses found")}, 1},
       {"optional name without address", false, true, {}, 1},
   };
   for (const Case& c : cases) {
