@@ -133,10 +133,16 @@ TestCase {
               stepper: "udpRoutesForUdp", arrow: "downArea" },
             { state: "the service serves 2 TCP bridges and 3 UDP bridges",
               rules: "default { tcp_bridges: 2; udp_bridges: 3; }",
+              stepper: "udpRoutesForUdp", arrow: "downArea" },
+            { state: "the same served bridges, and no helper is installed", noHelper: true,
+              rules: "default { tcp_bridges: 2; udp_bridges: 3; }",
               stepper: "udpRoutesForUdp", arrow: "downArea" }
         ],
         "routes-udp-count-refused": [
             { state: "the service serves the UDP connections' routes as 2 TCP and 3 UDP",
+              rules: "default { tcp_connection_routes: 1 tcp, 1 udp; udp_connection_routes: 2 tcp, 3 udp; }",
+              stepper: "udpRoutesForTcp", arrow: "upArea" },
+            { state: "the same served UDP pair, and no helper is installed", noHelper: true,
               rules: "default { tcp_connection_routes: 1 tcp, 1 udp; udp_connection_routes: 2 tcp, 3 udp; }",
               stepper: "udpRoutesForTcp", arrow: "upArea" }
         ]
@@ -161,6 +167,8 @@ TestCase {
         if (row.note !== "")
             skip(row.note);
         verify(way, "the case knows how to refuse " + row.name);
+        if (way.noHelper)
+            verify(VelquorTest.setRedirectionDrivers(false, "", false, 1), "the simulated drivers");
         tc.serveGame(way.rules);
         spy.clear();
         try {
@@ -177,6 +185,8 @@ TestCase {
             VelquorTest.keyClick(shell.main, Qt.Key_Escape);
             tc.closeErrorDialogs();
             VelquorTest.clearTestbedFaults();
+            if (way.noHelper)
+                VelquorTest.setRedirectionDrivers(false, "", true, 3);
         }
     }
 }
