@@ -4,6 +4,12 @@
 #include "client/platform/machine_identity.h"
 
 std::string hardware_id_of(const HardwareIdInputs& inputs) {
+  // A machine that answers nothing at all would share one identifier with every other such
+  // machine: it has none.
+  if (inputs.disk_serial.empty() && inputs.cpu_signature.isEmpty() && inputs.total_memory == 0 &&
+      inputs.hardware_threads == 0) {
+    return {};
+  }
   const QByteArray processor = digest(DigestAlgorithm::Md5, inputs.cpu_signature);
   if (processor.isEmpty()) return {};
   const std::string text = inputs.disk_serial + "#" + processor.toHex().toStdString() + "#" +

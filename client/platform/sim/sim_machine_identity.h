@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <stdexcept>
 
 #include "client/platform/machine_identity.h"
@@ -17,13 +18,13 @@ class SimMachineIdentity : public MachineIdentity {
     return firewall;
   }
 
-  std::string system_volume() override { return volume; }
+  std::string system_volume() override { return answers_nothing ? std::string() : volume; }
   std::string disk_serial(const std::string& of) override {
-    return of == volume ? serial : std::string();
+    return !answers_nothing && of == volume ? serial : std::string();
   }
-  QByteArray cpuid_signature() override { return signature; }
-  uint64_t total_physical_memory() override { return memory; }
-  uint32_t hardware_threads() override { return threads; }
+  QByteArray cpuid_signature() override { return answers_nothing ? QByteArray() : signature; }
+  uint64_t total_physical_memory() override { return answers_nothing ? 0 : memory; }
+  uint32_t hardware_threads() override { return answers_nothing ? 0 : threads; }
 
   std::string processor = "0F8BFBFF00050657";
   std::string volume = "/dev/sda2";
@@ -34,4 +35,7 @@ class SimMachineIdentity : public MachineIdentity {
   QString antivirus;
   QString firewall;
   bool products_unavailable = false;
+  // Every query of the hardware identifier's inputs comes back empty (or 0), as on a system
+  // that lets none of them be read; the members above stay for when it answers again.
+  std::atomic<bool> answers_nothing{false};
 };

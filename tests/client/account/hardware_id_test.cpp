@@ -1,5 +1,5 @@
 // The hardware identifier: its exact form from fixed inputs, a disk without serial, and the
-// serial lookup of this system over a made-up sysfs tree.
+// serial lookup of this system over a made-up sysfs tree; a machine that answers nothing.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -42,6 +42,39 @@ TEST(HardwareIdTest, MachineWithoutReadableSerialStillHasAnIdentifier) {
   EXPECT_EQ(other.size(), 64u);
   EXPECT_NE(other, "DE48B25896EDAD073F1ED10506EAC161F0EBB8794725FDCA9F7F32A79F3BF748")
       << "more threads, another identifier";
+}
+
+// A machine that answers none of the queries has no identifier (every such machine would share
+// one); any one answer still names it.
+TEST(HardwareIdTest, OnlyAMachineThatAnswersNothingHasNoIdentifier) {
+  struct Case {
+    const char* what;
+    HardwareIdInputs inputs;
+    bool named;
+  };
+  const Case cases[] = {
+      {"nothing answered", {}, false},
+      {"only the disk's serial", {"SIM-DISK-0001", {}, 0, 0}, true},
+      {"only the processor's words", {"", QByteArray(64, '\x5a'), 0, 0}, true},
+      {"only the memory", {"", {}, 17179869184ull, 0}, true},
+      {"only the threads", {"", {}, 0, 8}, true},
+  };
+  for (const Case& c : cases) {
+    const std::string id = hardware_id_of(c.inputs);
+    if (c.named) {
+      EXPECT_EQ(id.size(), 64u) << c.what;
+    } else {
+      EXPECT_EQ(id, "") << c.what;
+    }
+  }
+
+  SimMachineIdentity machine;
+  machine.answers_nothing = true;
+  EXPECT_EQ(compute_hwid(machine), "") << "the simulated machine that answers nothing";
+  machine.answers_nothing = false;
+  EXPECT_EQ(compute_hwid(machine),
+            "517271272454ABB3436A6ED904FFB40F7E6012E7133695F24A30E169E61AA0A4")
+      << "it answers again as before";
 }
 
 TEST(HardwareIdTest, ThisMachineGivesTheSameIdentifierEveryTime) {

@@ -299,6 +299,31 @@ TEST_F(LoginTest, MachineWithoutSerialOrProcessorWordsStillLogsIn) {
   EXPECT_FALSE(errors.isDialogShown());
 }
 
+// A machine that answers none of the identifier's queries: the login does not start, the user is
+// told, and the service is never asked; answered again, the same credentials log in.
+TEST_F(LoginTest, MachineThatAnswersNothingIsToldAndNotLoggedIn) {
+  SimMachineIdentity& machine = static_cast<SimMachineIdentity&>(*platform.machine_identity);
+  machine.answers_nothing = true;
+  QSignalSpy dialogs(&errors, &ErrorInterface::displayDialog);
+  QSignalSpy started(controller.get(), &LoginController::loginStarted);
+  const int starts = core.starts;
+  EXPECT_FALSE(
+      controller->startLogin(QString::fromLatin1(kEmail), QString::fromLatin1(kPassword), false));
+  EXPECT_FALSE(controller->isLoginInProgress());
+  EXPECT_TRUE(started.isEmpty());
+  EXPECT_EQ(core.starts, starts) << "the service is not asked";
+  ASSERT_FALSE(dialogs.isEmpty());
+  EXPECT_EQ(dialogs.at(0).at(0).toString(), QStringLiteral("login-hardware-unknown"));
+  EXPECT_EQ(dialogs.at(0).at(2).toString(), QStringLiteral("Unable to get hardware information."));
+  EXPECT_TRUE(log.writer->contains(LogLevel::Error, "Unable to get hardware information"));
+
+  machine.answers_nothing = false;
+  errors.dismissed();
+  ASSERT_TRUE(log_in());
+  EXPECT_EQ(core.account->hwid, "517271272454ABB3436A6ED904FFB40F7E6012E7133695F24A30E169E61AA0A4")
+      << "the identifier of a machine that answers is the one stored before";
+}
+
 TEST_F(LoginTest, ProgressIsPublishedCappedAndTheLoadingStepsFollow) {
   QSignalSpy progress(controller.get(), &LoginController::loginProgressChanged);
   QSignalSpy status(controller.get(), &LoginController::loginStatusChanged);

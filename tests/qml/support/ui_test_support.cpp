@@ -48,6 +48,7 @@
 #include "client/platform/sim/sim_driver_inventory.h"
 #include "client/platform/sim/sim_flow_divert.h"
 #include "client/platform/sim/sim_icmp_echo.h"
+#include "client/platform/sim/sim_machine_identity.h"
 #include "client/platform/sim/sim_network_tables.h"
 #include "client/platform/sim/sim_packet_divert.h"
 #include "client/platform/sim/sim_stop_events.h"
@@ -743,6 +744,17 @@ class VelquorTest : public QObject {
       QObject::disconnect(*connection);
       holdStorageFile(true);
     });
+    return true;
+  }
+
+  // The hardware identifier's cases: the simulated machine answers none of the identifier's
+  // queries (or answers them again).
+  Q_INVOKABLE bool setMachineAnswersNothing(bool nothing) const {
+    auto* machine = g_program ? dynamic_cast<SimMachineIdentity*>(
+                                    g_program->context().platform().machine_identity.get())
+                              : nullptr;
+    if (!machine) return false;
+    machine->answers_nothing = nothing;
     return true;
   }
 
