@@ -1094,6 +1094,7 @@ bool ClientCore::launchProxy(DivertDriver driver) {
   capture.packet_divert = platform.packet_divert;
   capture.flow_divert = platform.flow_divert;
   capture.socket_tables = platform.socket_tables;
+  capture.hardware_addresses = platform.hardware_addresses;
   if (session().remoteConfig) {
     // Read on the flow-filter driver's threads; the configuration's values are swapped whole.
     capture.udp_bridge_reuse_timeout = [config = session().remoteConfig](int app, int port) {

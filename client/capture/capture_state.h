@@ -30,6 +30,7 @@
 #include "client/netbase/udp_packet_filter.h"
 #include "client/netbase/wildcard_pattern.h"
 #include "client/platform/flow_divert.h"
+#include "client/platform/hardware_addresses.h"
 #include "client/platform/packet_divert.h"
 
 class App;
@@ -73,6 +74,9 @@ struct CaptureServices {
   // An error dialog of the program; callable from any thread.
   std::function<void(const QString& name, const QString& title, const QString& text)>
       show_error_dialog;
+  // Which interface holds the firewall test's local address; null: the host's interfaces as Qt
+  // lists them.
+  std::shared_ptr<HardwareAddresses> hardware_addresses;
   // The clock of fragment reassembly.
   std::function<std::chrono::steady_clock::time_point()> now = &std::chrono::steady_clock::now;
   // The hooks above, for the check of the one who makes the capture; the reuse time is the

@@ -234,10 +234,12 @@ void WinpkFilterThread::post_firewall_detector(const std::shared_ptr<PacketDiver
         const std::shared_ptr<WinpkFilterThread> self = weak.lock();
         if (!self || self->state_.stopping) return;
         // The adapter of the test socket's address, from the host's interfaces as they are when
-        // the socket has its address.
+        // the socket has its address: the platform's where it gives them.
         auto* detector =
             new FirewallDetector(to_host_order(self->state_.local_tcp_port_v4),
-                                 [](const QHostAddress& address, FirewallDetector::Mac& mac) {
+                                 [interfaces = self->state_.services.hardware_addresses](
+                                     const QHostAddress& address, FirewallDetector::Mac& mac) {
+                                   if (interfaces) return interfaces->find(address, mac);
                                    HardwareAddressCache addresses;
                                    addresses.refresh(false);
                                    return addresses.find(address, mac);

@@ -43,6 +43,7 @@
 #include "client/platform/linux/proc_system_memory.h"
 #include "client/platform/linux/process_command_runner.h"
 #include "client/platform/linux/process_crash_reporter_client.h"
+#include "client/platform/linux/qt_hardware_addresses.h"
 #include "client/platform/linux/qt_host_resolver.h"
 #include "client/platform/linux/qt_network_information.h"
 #include "client/platform/linux/resolv_conf_resolvers.h"
@@ -72,6 +73,7 @@
 #include "client/platform/sim/sim_frame_telemetry.h"
 #include "client/platform/sim/sim_global_hot_keys.h"
 #include "client/platform/sim/sim_gpu_libraries.h"
+#include "client/platform/sim/sim_hardware_addresses.h"
 #include "client/platform/sim/sim_hardware_info.h"
 #include "client/platform/sim/sim_host_resolver.h"
 #include "client/platform/sim/sim_icmp_echo.h"
@@ -184,6 +186,7 @@ Platform make_system_platform(const PlatformOptions& options) {
   p.frame_telemetry =
       std::make_unique<ProcFrameTelemetry>(p.performance_counters, *p.hardware_info);
   p.graphics_adapters = std::make_unique<DrmGraphicsAdapters>();
+  p.hardware_addresses = std::make_shared<QtHardwareAddresses>();
   return p;
 }
 
@@ -342,6 +345,7 @@ Platform make_sim_platform(const PlatformOptions& options) {
     p.simulated_players =
         std::make_shared<SimDemoGame>(flow_divert, processes, socket_tables, *options.demo_game);
   }
+  p.hardware_addresses = std::make_shared<SimHardwareAddresses>();
   return p;
 }
 

@@ -22,6 +22,7 @@
 #include "client/platform/frame_telemetry.h"
 #include "client/platform/global_hot_keys.h"
 #include "client/platform/gpu_libraries.h"
+#include "client/platform/hardware_addresses.h"
 #include "client/platform/hardware_info.h"
 #include "client/platform/host_resolver.h"
 #include "client/platform/icmp_echo.h"
@@ -182,4 +183,8 @@ struct Platform {
   // The simulated platform's scheduler of the system's answers (null: its calls answer at once;
   // the system platform's never has one). Its facilities share it.
   std::shared_ptr<SimAnswers> sim_answers;
+
+  // The interfaces' hardware addresses by local address (the firewall test's adapter); shared
+  // with the capture runs that ask it.
+  std::shared_ptr<HardwareAddresses> hardware_addresses;
 };

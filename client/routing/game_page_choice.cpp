@@ -226,8 +226,11 @@ void GamePageController::on_run_completed(uint64_t run, bool success) {
   if (run == 0 || run != optimization_run_) return;
   optimization_run_ = 0;
   const uint64_t number = optimizing_;
-  if (!success) {
-    // Pings this system does not let out explain a failed run better than the run's own end.
+  // Pings this system does not let out (as it answers now) leave the run without a measurement,
+  // however it ended: a route it "finds" stands on an earlier one. They also explain a failed
+  // run better than the run's own end.
+  refresh_pings_blocked_reason();
+  if (!success || !pings_blocked_reason_.isEmpty()) {
     QString why = pings_blocked_reason_.isEmpty() ? network_map_controller_.run_failure()
                                                   : pings_blocked_reason_;
     if (why.isEmpty()) why = tr("The routes could not be measured.");

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "libvelquor/base/types.h"
+#include "libvelquor/export.h"
 
 namespace boost::asio {
 class io_context;
@@ -77,13 +78,13 @@ std::unique_ptr<IcmpEcho> make_icmp_echo(boost::asio::io_context& io_context);
 
 // Replaces the channel maker for the whole process (tests install a scripted one); an empty
 // function restores the system's. Not for use while echoes are being started.
-void set_icmp_echo_factory(IcmpEchoFactory factory);
+VELQUOR_API void set_icmp_echo_factory(IcmpEchoFactory factory);
 
 // Whether this process may send ICMP echoes of IPv4 now (an ICMP datagram or raw socket opens).
 // Asked anew each time: a system whose permission changes (net.ipv4.ping_group_range) is seen at
 // the next question, without a restart.
 bool icmp_echo_available();
 // Replaces that answer for the whole process (tests); an empty function restores the system's.
-void set_icmp_echo_availability(std::function<bool()> probe);
+VELQUOR_API void set_icmp_echo_availability(std::function<bool()> probe);
 
 }  // namespace libvelquor

@@ -14,6 +14,7 @@
 #include <cstddef>
 
 #include "client/netenv/firewall_detector.h"
+#include "client/platform/linux/qt_hardware_addresses.h"
 #include "tests/client/capture/capture_harness.h"
 #include "tests/client/support/event_loop.h"
 #include "tests/client/support/log_capture.h"
@@ -297,16 +298,20 @@ TEST(CaptureLifecycle, TheFirewallDetectorIsMadeOnTheGuiThreadAndGoesWithTheCapt
 // The firewall test's frame goes to the adapter of the interface that holds the test socket's
 // address, as the host's map of its local addresses has it: an interface without a hardware
 // address (the loopback's is all zeros here) holds none, and of two interfaces that hold the
-// address the later one counts.
+// address the later one counts. The same whether the capture reads the host's interfaces itself
+// or asks the system platform's hardware addresses, as the program does.
 TEST(CaptureLifecycle, TheFirewallTestFrameGoesToTheAdapterOfTheTestSocketsAddress) {
   VQ_NEED_NETWORK_NAMESPACES();
   struct Case {
     const char* name;
     const char* second_holder;
     bool via_a;
+    bool platform;
   };
-  for (const Case& c :
-       {Case{"beside the loopback", "lo", true}, Case{"on two interfaces", "ethB", false}}) {
+  for (const Case& c : {Case{"beside the loopback", "lo", true, false},
+                        Case{"on two interfaces", "ethB", false, false},
+                        Case{"beside the loopback, by the platform", "lo", true, true},
+                        Case{"on two interfaces, by the platform", "ethB", false, true}}) {
     SCOPED_TRACE(c.name);
     std::string error;
     const auto host = testns::Namespace::create(error);
@@ -334,6 +339,11 @@ TEST(CaptureLifecycle, TheFirewallTestFrameGoesToTheAdapterOfTheTestSocketsAddre
       set_public_targets(targets);
       const DivertAdapterHandle a = harness.device->add_adapter("ethA", mac_a);
       const DivertAdapterHandle b = harness.device->add_adapter("ethB", mac_b);
+      if (c.platform) {
+        CaptureServices services = harness.services();
+        services.hardware_addresses = std::make_shared<QtHardwareAddresses>();
+        harness.create(std::move(services));
+      }
       ASSERT_TRUE(harness.start());
       ASSERT_TRUE(eventually([&] { return harness.capture->firewall_detector() != nullptr; }));
       FirewallDetector* detector = harness.capture->firewall_detector();

@@ -45,6 +45,7 @@
 #include "client/platform/linux/proc_system_memory.h"
 #include "client/platform/linux/process_command_runner.h"
 #include "client/platform/linux/process_crash_reporter_client.h"
+#include "client/platform/linux/qt_hardware_addresses.h"
 #include "client/platform/linux/qt_host_resolver.h"
 #include "client/platform/linux/resolved_adapter_dns.h"
 #include "client/platform/linux/rtnetlink_tables.h"
@@ -66,6 +67,7 @@
 #include "client/platform/sim/sim_flow_divert.h"
 #include "client/platform/sim/sim_frame_telemetry.h"
 #include "client/platform/sim/sim_global_hot_keys.h"
+#include "client/platform/sim/sim_hardware_addresses.h"
 #include "client/platform/sim/sim_hardware_info.h"
 #include "client/platform/sim/sim_host_resolver.h"
 #include "client/platform/sim/sim_icmp_echo.h"
@@ -128,6 +130,7 @@ TEST(MakePlatform, SystemSideUsesThisOperatingSystem) {
   EXPECT_TRUE(is<DrmGraphicsAdapters>(p.graphics_adapters));
   EXPECT_TRUE(is<SignalTerminationRequests>(p.termination_requests));
   EXPECT_TRUE(is<TapPacketDivertDevice>(p.packet_divert));
+  EXPECT_TRUE(is<QtHardwareAddresses>(p.hardware_addresses));
   EXPECT_TRUE(is<LinuxSocketTables>(p.socket_tables));
   EXPECT_TRUE(is<LinuxFirewallRules>(p.firewall_rules));
   // Without configured adapters the packet-filter driver is not there.
@@ -173,6 +176,8 @@ TEST(MakePlatform, SimSideIsInProcess) {
   const Platform p = make_platform(PlatformKind::sim, {});
   EXPECT_EQ(p.kind, PlatformKind::sim);
   EXPECT_TRUE(is<SimInstanceLock>(p.instance_lock));
+  // The simulated host's interfaces, not this machine's.
+  EXPECT_TRUE(is<SimHardwareAddresses>(p.hardware_addresses));
   EXPECT_TRUE(is<SimProcessPriority>(p.process_priority));
   EXPECT_TRUE(is<SimSecretStore>(p.secret_store));
   EXPECT_TRUE(is<SimCrashReporterClient>(p.crash_reporter));

@@ -47,6 +47,7 @@
 #include "client/platform/sim/sim_divert_driver_probes.h"
 #include "client/platform/sim/sim_driver_inventory.h"
 #include "client/platform/sim/sim_flow_divert.h"
+#include "client/platform/sim/sim_hardware_addresses.h"
 #include "client/platform/sim/sim_icmp_echo.h"
 #include "client/platform/sim/sim_machine_identity.h"
 #include "client/platform/sim/sim_network_tables.h"
@@ -57,6 +58,7 @@
 #include "client/ui/dialog_callback.h"
 #include "client/ui/error_interface.h"
 #include "client/ui/frames_in_turn.h"
+#include "libvelquor/platform/icmp_echo.h"
 #include "tests/libvelquor/webservice/testbed_process.h"
 #include "tests/qml/frame_wait.h"
 #include "tests/qml/image_difference.h"
@@ -755,6 +757,45 @@ class VelquorTest : public QObject {
                               : nullptr;
     if (!machine) return false;
     machine->answers_nothing = nothing;
+    return true;
+  }
+  // The firewall test's adapter and the system's ping rights on the simulated host.
+  // The simulated capture's first adapter (02:00:00:00:00:01, as the simulated driver makes it)
+  // holds, or lets go, this local address: the firewall test then sends its frame through that
+  // adapter, and nothing on the simulated host's stack answers it (a firewall that drops it).
+  Q_INVOKABLE bool holdAddressOnCaptureAdapter(const QString& address, bool hold) const {
+    auto* interfaces = g_program ? dynamic_cast<SimHardwareAddresses*>(
+                                       g_program->context().platform().hardware_addresses.get())
+                                 : nullptr;
+    const QHostAddress ip(address);
+    if (!interfaces || ip.isNull()) return false;
+    if (hold)
+      interfaces->hold(ip, MacAddress{0x02, 0x00, 0x00, 0x00, 0x00, 0x01});
+    else
+      interfaces->release(ip);
+    return true;
+  }
+  // The system refuses this process ICMP echo sockets with `error` (EACCES: its user is outside
+  // net.ipv4.ping_group_range), or gives them again (0): the program's own sockets and the
+  // routing library's pings alike.
+  Q_INVOKABLE bool refusePingRights(int error) const {
+    if (!refuseIcmpSockets(error)) return false;
+    if (error == 0) {
+      libvelquor::set_icmp_echo_factory({});
+      libvelquor::set_icmp_echo_availability({});
+      return true;
+    }
+    struct RefusedEcho : libvelquor::IcmpEcho {
+      explicit RefusedEcho(int e) : error(e) {}
+      int open(uint8_t) override { return error; }
+      libvelquor::IcmpSendOutcome send(const libvelquor::IcmpEchoRequest&, Handler) override {
+        return {libvelquor::IcmpSendOutcome::failed, error};
+      }
+      int error;
+    };
+    libvelquor::set_icmp_echo_factory(
+        [error](boost::asio::io_context&) { return std::make_unique<RefusedEcho>(error); });
+    libvelquor::set_icmp_echo_availability([] { return false; });
     return true;
   }
 
