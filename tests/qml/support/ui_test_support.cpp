@@ -746,6 +746,16 @@ class VelquorTest : public QObject {
     return true;
   }
 
+  // The network refresh: the simulated system's routes table refused with `error` (empty: read).
+  Q_INVOKABLE bool refuseRoutesTable(const QString& error) const {
+    auto* tables =
+        g_program
+            ? dynamic_cast<SimNetworkTables*>(g_program->context().platform().network_tables.get())
+            : nullptr;
+    if (tables) tables->setRoutesError(error);
+    return tables != nullptr;
+  }
+
  private:
   QElapsedTimer clock_;
   ChartSizes* chart_sizes_ = nullptr;
