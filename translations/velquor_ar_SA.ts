@@ -5334,6 +5334,14 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>OK</source>
         <translation>موافق</translation>
     </message>
+    <message>
+        <source>Networks not refreshed</source>
+        <translation>لم يتم تحديث الشبكات</translation>
+    </message>
+    <message>
+        <source>The system&apos;s routes could not be read: %1</source>
+        <translation>تعذّرت قراءة مسارات النظام: %1</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetController</name>

@@ -5284,6 +5284,14 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Networks not refreshed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system&apos;s routes could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetController</name>

@@ -5334,6 +5334,14 @@ Si prefieres no aplicarlos ahora, los ajustes surtirán efecto la próxima vez q
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Networks not refreshed</source>
+        <translation>Redes no actualizadas</translation>
+    </message>
+    <message>
+        <source>The system&apos;s routes could not be read: %1</source>
+        <translation>No se pudieron leer las rutas del sistema: %1</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetController</name>

@@ -5334,6 +5334,14 @@ Se preferir não aplicar agora, as configurações entrarão em vigor na próxim
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Networks not refreshed</source>
+        <translation>Redes não atualizadas</translation>
+    </message>
+    <message>
+        <source>The system&apos;s routes could not be read: %1</source>
+        <translation>Não foi possível ler as rotas do sistema: %1</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetController</name>

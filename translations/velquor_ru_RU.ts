@@ -5334,6 +5334,14 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>OK</source>
         <translation>ОК</translation>
     </message>
+    <message>
+        <source>Networks not refreshed</source>
+        <translation>Сети не обновлены</translation>
+    </message>
+    <message>
+        <source>The system&apos;s routes could not be read: %1</source>
+        <translation>Не удалось прочитать маршруты системы: %1</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetController</name>

@@ -5334,6 +5334,14 @@ Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Networks not refreshed</source>
+        <translation>Chưa làm mới mạng</translation>
+    </message>
+    <message>
+        <source>The system&apos;s routes could not be read: %1</source>
+        <translation>Không thể đọc các tuyến của hệ thống: %1</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetController</name>

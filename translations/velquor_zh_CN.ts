@@ -5334,6 +5334,14 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>OK</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>Networks not refreshed</source>
+        <translation>网络未刷新</translation>
+    </message>
+    <message>
+        <source>The system&apos;s routes could not be read: %1</source>
+        <translation>无法读取系统的路由：%1</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetController</name>

@@ -5334,6 +5334,14 @@ If you choose not to apply now, the settings will take effect the next time you 
         <source>OK</source>
         <translation>確定</translation>
     </message>
+    <message>
+        <source>Networks not refreshed</source>
+        <translation>網路未重新整理</translation>
+    </message>
+    <message>
+        <source>The system&apos;s routes could not be read: %1</source>
+        <translation>無法讀取系統的路由：%1</translation>
+    </message>
 </context>
 <context>
     <name>MultiInternetController</name>

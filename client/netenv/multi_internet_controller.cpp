@@ -529,6 +529,20 @@ void MultiInternetController::restartInterfacesDiscovery() {
   discoveryRestartPending_ = false;
   services_.model->stopMonitoring();
   services_.model->startMonitoring();
+  // A discovery with nothing to look up (or whose tables could not be read) ends inside the
+  // start, without a signal of its own: its answer is given here.
+  if (services_.model->isDiscoveryRunning()) return;
+  discoveryFinishedTimer_.stop();
+  const QString failure = services_.model->discoveryFailure();
+  if (failure.isEmpty()) {
+    onDiscoveryDebounced();
+    return;
+  }
+  if (interfacesDiscoveryRunning_) {
+    interfacesDiscoveryRunning_ = false;
+    emit interfacesDiscoveryRunningChanged(false);
+  }
+  emit discoveryFailed(failure);
 }
 
 QStringList MultiInternetController::getEnabledInterfaces() const {

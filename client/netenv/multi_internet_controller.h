@@ -146,6 +146,8 @@ class MultiInternetController : public AsyncController {
   // helper's start that it waited for ends with its password question only where nothing else
   // waits for it (routing's start, a memory cleanup, another change of the system).
   Q_INVOKABLE void callOffPrioritiesWait();
+  // Lists the interfaces anew; the discovery ends with finished(), or discoveryFailed() where
+  // the system's tables could not be read. During a renewal it waits for the renewal's end.
   Q_INVOKABLE void restartInterfacesDiscovery();
   Q_INVOKABLE QStringList getEnabledInterfaces() const;
 
@@ -161,6 +163,8 @@ class MultiInternetController : public AsyncController {
   void networkInterfacesModelChanged(QJsonArray value);
   void ipAddressRenewNeededChanged(bool value);
   void finished();
+  // A discovery asked for could not read the system's routes table: `reason`, the system's words.
+  void discoveryFailed(QString reason);
   void interfaceDisconnected(QString name);
   // A renewal command failed (did not start, crashed, ran past its limit or exited non-zero);
   // `networkingOff`: NetworkManager's networking stays off, which `error` says.

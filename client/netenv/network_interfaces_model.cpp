@@ -117,13 +117,15 @@ void NetworkInterfacesModel::setInterfaces(
 
 // --- the system's tables --------------------------------------------------------------------
 
-NetworkInterfacesModel::RouteFamilies NetworkInterfacesModel::internetRoutes() const {
+NetworkInterfacesModel::RouteFamilies NetworkInterfacesModel::internetRoutes(
+    QString* failure) const {
   RouteFamilies families;
   if (!tables_) return families;
   std::vector<SystemRoute> routes;
   QString error;
   if (!tables_->routes(routes, error)) {
     line(LogLevel::Error, "[NetworkInterfaces] Getting the routes failed: error %1%", error);
+    if (failure) *failure = error;
     return families;
   }
   const PublicTargets& targets = public_targets();
@@ -280,7 +282,8 @@ void NetworkInterfacesModel::discoverInterfaces(bool rebuildAll) {
   const std::vector<SystemInterface> list =
       tables_ ? tables_->interfaces() : std::vector<SystemInterface>{};
   const QSet<QString> random = randomIPv6Addresses(list);
-  const RouteFamilies routes = internetRoutes();
+  discoveryFailure_.clear();
+  const RouteFamilies routes = internetRoutes(&discoveryFailure_);
   const Connectivity report = osConnectivity();
 
   bool changed = false;

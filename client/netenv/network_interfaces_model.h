@@ -106,6 +106,9 @@ class NetworkInterfacesModel : public QObject {
   // Whether handing interfaces over may ask for route pings.
   void setRoutePingsAllowed(bool allowed) { routePingsAllowed_ = allowed; }
   bool isDiscoveryRunning() const { return discoveryRunning_; }
+  // Why the last discovery could not read the system's routes table, the system's words; empty
+  // where it could. Such a discovery found no interface that reaches the internet.
+  const QString& discoveryFailure() const { return discoveryFailure_; }
   // The periodic check of the system's tables (the model runs it every 3000 ms and on every
   // change event while it monitors): rediscovers what changed.
   void checkForChanges();
@@ -138,7 +141,7 @@ class NetworkInterfacesModel : public QObject {
 
   void discoverInterfaces(bool rebuildAll);
   void checkDiscoveryFinished();
-  RouteFamilies internetRoutes() const;
+  RouteFamilies internetRoutes(QString* failure = nullptr) const;
   QSet<QString> randomIPv6Addresses(const std::vector<SystemInterface>& list) const;
   Connectivity osConnectivity() const;
   static bool isUsableAddress(const SystemAddress& entry, const QSet<QString>& random,
@@ -195,6 +198,7 @@ class NetworkInterfacesModel : public QObject {
   std::vector<std::shared_ptr<NetworkInterface>> appliedInterfaces_;
   MapPublicAddresses mapPublicAddresses_;
   bool discoveryRunning_ = false;
+  QString discoveryFailure_;
   // The last pass completed while a discovery was under way: its public addresses were still
   // being looked up (see publicAddressMoved).
   bool passCompletedDuringDiscovery_ = false;

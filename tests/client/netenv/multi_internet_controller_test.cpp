@@ -559,6 +559,40 @@ TEST_F(MultiInternetControllerTest, DiscoveryRunningEndsASecondAfterTheLastDisco
   EXPECT_EQ(finished.size(), 1);
 }
 
+// A refresh whose discovery has nothing to look up ends inside the model's start, without a
+// signal of the model's own: the controller still gives the refresh its end. Where the routes
+// table cannot be read, the end is the refusal with the system's words, not the success.
+TEST_F(MultiInternetControllerTest, ARefreshAlwaysEndsWithItsAnswer) {
+  struct Case {
+    const char* name;
+    QString routesError;
+    bool succeeds;
+  };
+  const std::vector<Case> cases{
+      {"nothing to look up", {}, true},
+      {"the routes table refused", QStringLiteral("No buffer space available"), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    tables.setRoutesError(c.routesError);
+    MultiInternetController controller(services(), nullptr, timing);
+    QSignalSpy finished(&controller, &MultiInternetController::finished);
+    QSignalSpy failed(&controller, &MultiInternetController::discoveryFailed);
+    controller.restartInterfacesDiscovery();
+    ASSERT_TRUE(wait_for([&] { return !finished.isEmpty() || !failed.isEmpty(); }));
+    EXPECT_FALSE(controller.interfacesDiscoveryRunning());
+    EXPECT_EQ(!finished.isEmpty(), c.succeeds);
+    if (!c.succeeds) {
+      ASSERT_FALSE(failed.isEmpty());
+      EXPECT_EQ(failed.at(0).at(0).toString(), c.routesError);
+    } else {
+      EXPECT_TRUE(failed.isEmpty());
+    }
+    model.stopMonitoring();
+  }
+  tables.setRoutesError({});
+}
+
 TEST_F(MultiInternetControllerTest, TheSwitchIsChangedOnTheGuiThreadAndRelayed) {
   toggle.on = false;
   MultiInternetController controller(services(), nullptr, timing);

@@ -798,6 +798,15 @@ class VelquorTest : public QObject {
     libvelquor::set_icmp_echo_availability([] { return false; });
     return true;
   }
+  // The network refresh: the simulated system's routes table refused with `error` (empty: read).
+  Q_INVOKABLE bool refuseRoutesTable(const QString& error) const {
+    auto* tables =
+        g_program
+            ? dynamic_cast<SimNetworkTables*>(g_program->context().platform().network_tables.get())
+            : nullptr;
+    if (tables) tables->setRoutesError(error);
+    return tables != nullptr;
+  }
 
  private:
   QElapsedTimer clock_;

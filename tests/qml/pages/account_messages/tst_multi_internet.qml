@@ -868,18 +868,26 @@ TestCase {
         verify(!notice.visible, "the order was set again after its call-off");
     }
 
-    // One snackbar per refresh the page asked for: the first settled discovery after the click
-    // takes the flag, later ones find it cleared.
+    // One snackbar per refresh the page asked for: the end of the click's discovery takes the
+    // flag, later ones find it cleared.
     function test_10_oneSnackbarPerRefresh() {
         tc.setUp(false, true, tc.twoInterfaces);
         tc.switchOn();
         verify(!tc.page.shouldShowRefreshToast);
-        mouseClick(item("buttonRefreshNetworkMouseArea"));
-        verify(tc.page.shouldShowRefreshToast);
-        MultiInternetController.finished();
-        verify(!tc.page.shouldShowRefreshToast);
-        MultiInternetController.finished();
-        verify(!tc.page.shouldShowRefreshToast);
+        var shown = signalSpy.createObject(tc, { target: Snackbar, signalName: "shown" });
+        var refreshed = function () {
+            return shown.signalArguments.filter(function (args) { return args[0] === "networks-refreshed"; });
+        };
+        try {
+            mouseClick(item("buttonRefreshNetworkMouseArea"));
+            tryVerify(function () { return refreshed().length > 0; }, 5000, "the refresh ends with its snackbar");
+            verify(!tc.page.shouldShowRefreshToast);
+            MultiInternetController.finished();
+            MultiInternetController.finished();
+            compare(refreshed().length, 1, "a later discovery's end shows no other");
+        } finally {
+            shown.destroy();
+        }
     }
 
     function test_11_turnOff() {

@@ -361,7 +361,12 @@ TestCase {
                   shell.pagesLoader.item.shortcutAnswerPending = true;
                   GeneralSettingsController.hotkeyToStopApplied(true, reason); },
               says: function (text) { return text.indexOf(reason) > 0; } },
-            { name: "routing-resumed", show: function () { AppController.routingResumed(reason); } }
+            { name: "routing-resumed", show: function () { AppController.routingResumed(reason); } },
+            { name: "networks-refreshed", page: ["views/MultiInternet/MultiInternet", "MultiInternet"],
+              show: function () {
+                  shell.pagesLoader.item.shouldShowRefreshToast = true;
+                  MultiInternetController.discoveryFailed(reason); },
+              says: function (text) { return text.indexOf(reason) > 0; } }
         ];
         var languages = LocationHelper.getLanguages().map(function (language) { return language.acronym; });
         verify(languages.length >= 8, "the languages shipped: " + languages);

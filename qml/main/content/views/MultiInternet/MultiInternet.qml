@@ -460,6 +460,15 @@ Velquor_Page {
                           qsTr("All available networks for Multi internet have been listed."));
         }
 
+        // The system's routes table could not be read: nothing was listed, and the system says why.
+        function onDiscoveryFailed(reason) {
+            if (!root.shouldShowRefreshToast)
+                return;
+            root.shouldShowRefreshToast = false;
+            Snackbar.show("networks-refreshed", Snackbar.warning, qsTr("Networks not refreshed"),
+                          qsTr("The system's routes could not be read: %1").arg(reason));
+        }
+
         // Here the order applied before the restart was asked for: the restart only renews the
         // addresses, and says why it did not, or that the networking stays off.
         function onIpRenewFailed(error, networkingOff) {
