@@ -111,6 +111,9 @@ VQSnackbarStyleBase {
                     // where it must.
                     wrapMode: Text.Wrap
                     verticalAlignment: Text.AlignVCenter
+                    // The texts carry the system's, the helper's and the service's reasons:
+                    // shown as they are, never laid out as markup.
+                    textFormat: Text.PlainText
                     text: root.getEntryProperty("title") ?? ""
                 }
 
@@ -125,6 +128,7 @@ VQSnackbarStyleBase {
                     font.weight: 500
                     wrapMode: Text.Wrap
                     verticalAlignment: Text.AlignVCenter
+                    textFormat: Text.PlainText
                     text: root.getEntryProperty("supportText") ?? ""
                 }
 

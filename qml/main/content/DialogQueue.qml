@@ -179,8 +179,11 @@ Connections {
         main.showTrafficShaperDisabledDialog = true;
     }
 
+    // The core's toasts carry the service's texts (its alerts): the toast's labels read rich
+    // text, so they are shown literally, markup characters included.
     function onDisplayToast(name, titleString, contentString, severity) {
-        main.showToast(name, titleString, severity, 0, false, "", contentString);
+        main.showToast(name, Scripts.richTextOf(titleString), severity, 0, false, "",
+                       Scripts.richTextOf(contentString));
     }
 
     function onDisplaySnackbar(name, title, message, severity) {

@@ -215,6 +215,29 @@ Item {
             compare(find(style, "progressSlot").visible, true)
         }
 
+        // A reason is the system's, the helper's or the service's own text: whatever it holds
+        // is shown as it is, never laid out as markup (a line break tag would break the line,
+        // a bold tag would vanish).
+        function test_texts_that_look_like_markup_are_shown_as_they_are_data() {
+            return [
+                { tag: "title", object: "title", properties: { title: "a<br>b <b>c</b>" } },
+                { tag: "text", object: "supportTextItem",
+                  properties: { title: "Not saved", supportText: "a<br>b <b>c</b>" } }
+            ]
+        }
+
+        function test_texts_that_look_like_markup_are_shown_as_they_are(data) {
+            const style = makeStyle(makeEntry(data.properties))
+            const text = find(style, data.object)
+            compare(text.lineCount, 1, "no line break laid out of a tag")
+            const plain = createTemporaryQmlObject(
+                "import QtQuick; Text { textFormat: Text.PlainText; font.family: \"Ubuntu\"; "
+                + "font.weight: 500 }", testCase)
+            plain.font.pixelSize = text.font.pixelSize
+            plain.text = "a<br>b <b>c</b>"
+            compare(text.contentWidth, plain.contentWidth, "every character of the tags is drawn")
+        }
+
         function test_icon_and_bar_follow_the_type_data() {
             return [
                 { tag: "success", type: 0, icon: "circle-check.svg", bar: "#22EBA3" },

@@ -74,11 +74,16 @@ TestCase {
         verify(!slot().active && !autoSlot().active, "the retired snackbar path shows nothing");
     }
 
+    // The core's toasts carry the service's texts (its alerts): markup in them is drawn as the
+    // characters it is, never laid out (a line break tag would break the line).
     function test_coreToastsAndSnackbars() {
-        ErrorInterface.displayToast("core-toast", "From the core", "<b>literal</b>", "warning");
+        ErrorInterface.displayToast("core-toast", "From<br>the core", "a<br><b>literal</b>", "warning");
         verify(slot().active);
-        compare(slot().message, "From the core");
-        compare(slot().auxMessage, "<b>literal</b>");
+        tryVerify(function () { return slot().item !== null; });
+        for (const name of ["message", "auxMessage"]) {
+            const label = shell.findByObjectName(slot().item, name);
+            compare(label.lineCount, 1, name + " lays out no tag");
+        }
         ErrorInterface.displaySnackbar("core-snackbar", "Snack title", "Snack text", "error");
         tryVerify(function () { return VelquorTest.visibleTexts(shell.main).indexOf("Snack title") >= 0; });
     }
