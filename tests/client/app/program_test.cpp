@@ -776,22 +776,23 @@ TEST_F(AppProgram, UnknownPlatformLayerIsAStartupError) {
 }
 
 // A listening socket on loopback that the test never accepts from (the system still completes
-// connections to it), or only its port once closed again.
+// connections to it), or a port that refuses connections. The refusing port stays bound without
+// listening: a port closed again could be taken by another test's listener running beside, and
+// the connection would then be accepted there.
 class LoopbackListener {
  public:
-  explicit LoopbackListener(bool keep_open) {
+  explicit LoopbackListener(bool listening) {
     fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof(address);
     if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
-        ::listen(fd_, 4) != 0 ||
+        (listening && ::listen(fd_, 4) != 0) ||
         ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
       return;
     }
     port_ = ntohs(address.sin_port);
-    if (!keep_open) close();
   }
   ~LoopbackListener() { close(); }
   void close() {
@@ -815,10 +816,10 @@ class LoopbackListener {
 // request ends the start first.
 TEST_F(AppProgram, DiagnosticsWithoutAReceiverEndsTheStartWithOneMessage) {
   {
-    LoopbackListener gone(false);
-    ASSERT_NE(gone.port(), 0);
+    LoopbackListener refusing(false);
+    ASSERT_NE(refusing.port(), 0);
     QProcess process;
-    const QString address = QStringLiteral("127.0.0.1:%1").arg(gone.port());
+    const QString address = QStringLiteral("127.0.0.1:%1").arg(refusing.port());
     start(process, {"--platform-layer=sim", "--diagnostics=" + address});
     ASSERT_TRUE(process.waitForFinished(30000)) << "the start waits for ever";
     EXPECT_EQ(process.exitCode(), 1);

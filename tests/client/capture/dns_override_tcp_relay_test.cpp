@@ -338,12 +338,13 @@ TEST_F(DnsOverrideTcpRelayTest, WhatIsNotDnsEndsTheConnection) {
 }
 
 TEST_F(DnsOverrideTcpRelayTest, AServerThatCannotBeReachedOrNoneEndsTheConnection) {
-  // A port nobody listens on: the test's listener taken and closed again.
-  asio::ip::tcp::endpoint nowhere;
-  {
-    TcpServer gone;
-    nowhere = gone.endpoint();
-  }
+  // A port that refuses connections: bound for the whole case and never listening, so no other
+  // test running beside can take it and accept there.
+  asio::io_context scratch;
+  asio::ip::tcp::socket refusing(scratch);
+  refusing.open(asio::ip::tcp::v4());
+  refusing.bind({asio::ip::address_v4::loopback(), 0});
+  const asio::ip::tcp::endpoint nowhere = refusing.local_endpoint();
   for (const std::optional<asio::ip::tcp::endpoint>& to :
        {std::optional<asio::ip::tcp::endpoint>(nowhere),
         std::optional<asio::ip::tcp::endpoint>()}) {

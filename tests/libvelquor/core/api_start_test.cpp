@@ -513,13 +513,13 @@ TEST_F(ApiStartTest, FailuresLeaveNothingRunning) {
 }
 
 TEST_F(ApiStartTest, UnreachableEndpoint) {
-  // A port that nothing listens on.
-  uint16_t port = 0;
-  {
-    asio::io_context context;
-    asio::ip::tcp::acceptor acceptor(context, {asio::ip::make_address("127.0.0.1"), 0});
-    port = acceptor.local_endpoint().port();
-  }
+  // A port that refuses connections: bound for the whole case and never listening, so no other
+  // test running beside can take it and accept there.
+  asio::io_context context;
+  asio::ip::tcp::socket refusing(context);
+  refusing.open(asio::ip::tcp::v4());
+  refusing.bind({asio::ip::make_address("127.0.0.1"), 0});
+  const uint16_t port = refusing.local_endpoint().port();
   point_at(port);
   EXPECT_EQ(start().rfind("Cannot request public key: ", 0), 0u);
   expect_nothing_running();

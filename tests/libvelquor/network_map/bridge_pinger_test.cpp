@@ -330,11 +330,14 @@ TEST_F(BridgePingerTest, TcpFailuresDeliverNoAnswer) {
     SCOPED_TRACE(test_case.name);
     log.clear();
     peer.tcp_mode = test_case.mode;
+    // A port that refuses connections: bound for the case and never listening, so no other
+    // test running beside can take it and accept there.
+    asio::io_context scratch;
+    tcp::socket refusing(scratch);
     if (test_case.refuse) {
-      // A port that was just free and is closed again refuses.
-      asio::io_context scratch;
-      tcp::acceptor closed(scratch, tcp::endpoint(asio::ip::address_v4::loopback(), 0));
-      bridge->tcp_port = Port(closed.local_endpoint().port());
+      refusing.open(tcp::v4());
+      refusing.bind(tcp::endpoint(asio::ip::address_v4::loopback(), 0));
+      bridge->tcp_port = Port(refusing.local_endpoint().port());
     } else {
       bridge->tcp_port = peer.tcp_port();
     }

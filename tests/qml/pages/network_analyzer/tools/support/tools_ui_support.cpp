@@ -23,6 +23,11 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <memory>
 #include <optional>
 
@@ -51,6 +56,7 @@ class ToolsTest : public QObject {
     TrackManager::setObserver({});
     for (const char* scheme : {"file", "https"})
       QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    if (refusingFd_ >= 0) ::close(refusingFd_);
   }
 
   // Every event that passed its checks, {event, props}, in order.
@@ -131,42 +137,42 @@ class ToolsTest : public QObject {
   Q_INVOKABLE bool setRoute(const QVariantList& hops, int targetDelay = 1) const {
     SimIcmpEcho* echo = simEcho();
     if (!echo) return false;
-    echo->setScript([hops, targetDelay](const IcmpEchoRequest& request)
-                        -> std::optional<SimIcmpEcho::Answer> {
-      SimIcmpEcho::Answer answer;
-      const int index = static_cast<int>(request.ttl) - 1;
-      if (index >= 0 && index < hops.size()) {
-        const QVariantMap hop = hops[index].toMap();
-        const QString kind = hop.value(QStringLiteral("kind")).toString();
-        if (kind == QLatin1String("silent")) return std::nullopt;
-        answer.delay = std::chrono::milliseconds(hop.value(QStringLiteral("delay"), 1).toInt());
-        answer.reply.round_trip_ms = static_cast<int>(answer.delay.count());
-        answer.reply.responder = QHostAddress(hop.value(QStringLiteral("ip")).toString());
-        answer.reply.reply_ttl = 64;
-        if (kind == QLatin1String("unreachable")) {
-          answer.reply.status = IcmpEchoStatus::destination_unreachable;
-          answer.reply.icmp_type = 3;
-          answer.reply.icmp_code = 1;
-        } else if (kind == QLatin1String("answer")) {
+    echo->setScript(
+        [hops, targetDelay](const IcmpEchoRequest& request) -> std::optional<SimIcmpEcho::Answer> {
+          SimIcmpEcho::Answer answer;
+          const int index = static_cast<int>(request.ttl) - 1;
+          if (index >= 0 && index < hops.size()) {
+            const QVariantMap hop = hops[index].toMap();
+            const QString kind = hop.value(QStringLiteral("kind")).toString();
+            if (kind == QLatin1String("silent")) return std::nullopt;
+            answer.delay = std::chrono::milliseconds(hop.value(QStringLiteral("delay"), 1).toInt());
+            answer.reply.round_trip_ms = static_cast<int>(answer.delay.count());
+            answer.reply.responder = QHostAddress(hop.value(QStringLiteral("ip")).toString());
+            answer.reply.reply_ttl = 64;
+            if (kind == QLatin1String("unreachable")) {
+              answer.reply.status = IcmpEchoStatus::destination_unreachable;
+              answer.reply.icmp_type = 3;
+              answer.reply.icmp_code = 1;
+            } else if (kind == QLatin1String("answer")) {
+              answer.reply.status = IcmpEchoStatus::success;
+              answer.reply.icmp_type = 0;
+              answer.reply.icmp_code = 0;
+            } else {
+              answer.reply.status = IcmpEchoStatus::ttl_expired;
+              answer.reply.icmp_type = 11;
+              answer.reply.icmp_code = 0;
+            }
+            return answer;
+          }
+          answer.delay = std::chrono::milliseconds(targetDelay);
           answer.reply.status = IcmpEchoStatus::success;
+          answer.reply.round_trip_ms = targetDelay;
+          answer.reply.reply_ttl = 64;
+          answer.reply.responder = request.target;
           answer.reply.icmp_type = 0;
           answer.reply.icmp_code = 0;
-        } else {
-          answer.reply.status = IcmpEchoStatus::ttl_expired;
-          answer.reply.icmp_type = 11;
-          answer.reply.icmp_code = 0;
-        }
-        return answer;
-      }
-      answer.delay = std::chrono::milliseconds(targetDelay);
-      answer.reply.status = IcmpEchoStatus::success;
-      answer.reply.round_trip_ms = targetDelay;
-      answer.reply.reply_ttl = 64;
-      answer.reply.responder = request.target;
-      answer.reply.icmp_type = 0;
-      answer.reply.icmp_code = 0;
-      return answer;
-    });
+          return answer;
+        });
     return true;
   }
   // A TCP listener on loopback for the rest of the run, on a free port; its port (0: none).
@@ -181,13 +187,23 @@ class ToolsTest : public QObject {
     });
     return server->serverPort();
   }
-  // A loopback port that nobody listens on (taken and given back).
+  // A loopback port that refuses connections: bound for the rest of the run and never
+  // listening, so no other test running beside can take it and accept there.
   Q_INVOKABLE int closedTcpPort() const {
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, 0)) return 0;
-    const int port = probe.serverPort();
-    probe.close();
-    return port;
+    if (refusingFd_ < 0) {
+      refusingFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      sockaddr_in address{};
+      address.sin_family = AF_INET;
+      address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+      if (refusingFd_ < 0 ||
+          ::bind(refusingFd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+        return 0;
+      }
+    }
+    sockaddr_in address{};
+    socklen_t length = sizeof(address);
+    if (::getsockname(refusingFd_, reinterpret_cast<sockaddr*>(&address), &length) != 0) return 0;
+    return ntohs(address.sin_port);
   }
 
   Q_INVOKABLE bool clearRoute() const {
@@ -210,6 +226,8 @@ class ToolsTest : public QObject {
   QVariantList events_;
   QStringList opened_;
   QTemporaryDir dir_;
+  // The refusing port's socket (see closedTcpPort), held until the run ends.
+  mutable int refusingFd_ = -1;
 };
 
 void registerToolsTestTypes() {
