@@ -36,6 +36,7 @@
 
 #include "tests/client/app/program_fixture.h"
 #include "tests/client/platform/private_bus.h"
+#include "tests/support/test_sockets.h"
 
 namespace {
 
@@ -776,19 +777,17 @@ TEST_F(AppProgram, UnknownPlatformLayerIsAStartupError) {
 }
 
 // A listening socket on loopback that the test never accepts from (the system still completes
-// connections to it), or a port that refuses connections. The refusing port stays bound without
-// listening: a port closed again could be taken by another test's listener running beside, and
-// the connection would then be accepted there.
+// connections to it).
 class LoopbackListener {
  public:
-  explicit LoopbackListener(bool listening) {
+  LoopbackListener() {
     fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof(address);
     if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
-        (listening && ::listen(fd_, 4) != 0) ||
+        ::listen(fd_, 4) != 0 ||
         ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
       return;
     }
@@ -816,7 +815,7 @@ class LoopbackListener {
 // request ends the start first.
 TEST_F(AppProgram, DiagnosticsWithoutAReceiverEndsTheStartWithOneMessage) {
   {
-    LoopbackListener refusing(false);
+    const velquor_test::RefusingPort refusing;
     ASSERT_NE(refusing.port(), 0);
     QProcess process;
     const QString address = QStringLiteral("127.0.0.1:%1").arg(refusing.port());
@@ -829,7 +828,7 @@ TEST_F(AppProgram, DiagnosticsWithoutAReceiverEndsTheStartWithOneMessage) {
               1)
         << error.toStdString();
   }
-  LoopbackListener silent(true);
+  LoopbackListener silent;
   ASSERT_NE(silent.port(), 0);
   QProcess process;
   start(process,

@@ -21,6 +21,7 @@
 #include "client/capture/dns_override_tcp_relay.h"
 #include "client/capture/dns_tcp_framer.h"
 #include "tests/support/dns_messages.h"
+#include "tests/support/test_sockets.h"
 
 namespace {
 
@@ -338,13 +339,9 @@ TEST_F(DnsOverrideTcpRelayTest, WhatIsNotDnsEndsTheConnection) {
 }
 
 TEST_F(DnsOverrideTcpRelayTest, AServerThatCannotBeReachedOrNoneEndsTheConnection) {
-  // A port that refuses connections: bound for the whole case and never listening, so no other
-  // test running beside can take it and accept there.
-  asio::io_context scratch;
-  asio::ip::tcp::socket refusing(scratch);
-  refusing.open(asio::ip::tcp::v4());
-  refusing.bind({asio::ip::address_v4::loopback(), 0});
-  const asio::ip::tcp::endpoint nowhere = refusing.local_endpoint();
+  const velquor_test::RefusingPort refusing;
+  ASSERT_NE(refusing.port(), 0);
+  const asio::ip::tcp::endpoint nowhere(asio::ip::address_v4::loopback(), refusing.port());
   for (const std::optional<asio::ip::tcp::endpoint>& to :
        {std::optional<asio::ip::tcp::endpoint>(nowhere),
         std::optional<asio::ip::tcp::endpoint>()}) {

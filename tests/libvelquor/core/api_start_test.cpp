@@ -22,6 +22,7 @@
 #include "tests/libvelquor/webservice/shared_testbed.h"
 #include "tests/libvelquor/webservice/test_support.h"
 #include "tests/libvelquor/webservice/testbed_process.h"
+#include "tests/support/test_sockets.h"
 
 namespace {
 
@@ -513,13 +514,9 @@ TEST_F(ApiStartTest, FailuresLeaveNothingRunning) {
 }
 
 TEST_F(ApiStartTest, UnreachableEndpoint) {
-  // A port that refuses connections: bound for the whole case and never listening, so no other
-  // test running beside can take it and accept there.
-  asio::io_context context;
-  asio::ip::tcp::socket refusing(context);
-  refusing.open(asio::ip::tcp::v4());
-  refusing.bind({asio::ip::make_address("127.0.0.1"), 0});
-  const uint16_t port = refusing.local_endpoint().port();
+  const velquor_test::RefusingPort refusing;
+  const uint16_t port = refusing.port();
+  ASSERT_NE(port, 0);
   point_at(port);
   EXPECT_EQ(start().rfind("Cannot request public key: ", 0), 0u);
   expect_nothing_running();

@@ -22,6 +22,7 @@
 #include "libvelquor/platform/linux_icmp_echo.h"
 #include "libvelquor/platform/scripted_icmp_echo.h"
 #include "tests/libvelquor/network_map/log_capture.h"
+#include "tests/support/test_sockets.h"
 
 namespace libvelquor {
 namespace {
@@ -330,14 +331,11 @@ TEST_F(BridgePingerTest, TcpFailuresDeliverNoAnswer) {
     SCOPED_TRACE(test_case.name);
     log.clear();
     peer.tcp_mode = test_case.mode;
-    // A port that refuses connections: bound for the case and never listening, so no other
-    // test running beside can take it and accept there.
-    asio::io_context scratch;
-    tcp::socket refusing(scratch);
+    std::optional<velquor_test::RefusingPort> refusing;
     if (test_case.refuse) {
-      refusing.open(tcp::v4());
-      refusing.bind(tcp::endpoint(asio::ip::address_v4::loopback(), 0));
-      bridge->tcp_port = Port(refusing.local_endpoint().port());
+      refusing.emplace();
+      ASSERT_NE(refusing->port(), 0);
+      bridge->tcp_port = Port(refusing->port());
     } else {
       bridge->tcp_port = peer.tcp_port();
     }

@@ -23,11 +23,6 @@
 #include <QVariantList>
 #include <QVariantMap>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <memory>
 #include <optional>
 
@@ -37,6 +32,7 @@
 #include "client/platform/sim/sim_icmp_echo.h"
 #include "tests/qml/support/program_under_test.h"
 #include "tests/qml/support/ui_test_support.h"
+#include "tests/support/test_sockets.h"
 
 namespace {
 
@@ -56,7 +52,6 @@ class ToolsTest : public QObject {
     TrackManager::setObserver({});
     for (const char* scheme : {"file", "https"})
       QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    if (refusingFd_ >= 0) ::close(refusingFd_);
   }
 
   // Every event that passed its checks, {event, props}, in order.
@@ -187,24 +182,8 @@ class ToolsTest : public QObject {
     });
     return server->serverPort();
   }
-  // A loopback port that refuses connections: bound for the rest of the run and never
-  // listening, so no other test running beside can take it and accept there.
-  Q_INVOKABLE int closedTcpPort() const {
-    if (refusingFd_ < 0) {
-      refusingFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-      sockaddr_in address{};
-      address.sin_family = AF_INET;
-      address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-      if (refusingFd_ < 0 ||
-          ::bind(refusingFd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
-        return 0;
-      }
-    }
-    sockaddr_in address{};
-    socklen_t length = sizeof(address);
-    if (::getsockname(refusingFd_, reinterpret_cast<sockaddr*>(&address), &length) != 0) return 0;
-    return ntohs(address.sin_port);
-  }
+  // A loopback port that refuses connections for the rest of the run (0: none).
+  Q_INVOKABLE int closedTcpPort() const { return refusing_.port(); }
 
   Q_INVOKABLE bool clearRoute() const {
     SimIcmpEcho* echo = simEcho();
@@ -226,8 +205,7 @@ class ToolsTest : public QObject {
   QVariantList events_;
   QStringList opened_;
   QTemporaryDir dir_;
-  // The refusing port's socket (see closedTcpPort), held until the run ends.
-  mutable int refusingFd_ = -1;
+  const velquor_test::RefusingPort refusing_;
 };
 
 void registerToolsTestTypes() {
